@@ -4,6 +4,8 @@
 #include "page_font.h"
 #include "text_table.h"
 
+#include <algorithm>
+
 namespace velmarsund {
 namespace {
 
@@ -11,6 +13,18 @@ using namespace PageGrid;
 
 constexpr TextId kNotesText = 135;
 constexpr TextId kTitleText = 70;
+constexpr TextId kVersionText = 655;
+constexpr TextId kPageOfText = 389;
+// The labels of the maker's phone, fax, e-mail and web lines and its country, in the page's
+// language.
+constexpr TextId kContactLabels[] = {656, 657, 658};
+constexpr TextId kWebLabel = 659;
+constexpr TextId kCountry = 660;
+
+// A label's colon: French sets it off by a no-break space.
+QString Colon(LanguageNumber language) {
+    return language == Language::French ? QStringLiteral("\u00a0:") : QStringLiteral(":");
+}
 
 void Rule(PageCanvas& canvas, double y, double left = Left, double right = Right)
 {
@@ -20,8 +34,7 @@ void Rule(PageCanvas& canvas, double y, double left = Left, double right = Right
 
 QRectF Box(double left, double top, double right, double bottom) { return {QPointF(left, top), QPointF(right, bottom)}; }
 
-void DrawAddressBlock(PageCanvas& canvas)
-{
+void DrawAddressBlock(PageCanvas& canvas, LanguageNumber language) {
     const Organisation& o = MakerOrganisation();
     canvas.SetTextAlign(TextAlign::Centre);
     canvas.SetFontHeight(LargeFontHeight);
@@ -31,27 +44,56 @@ void DrawAddressBlock(PageCanvas& canvas)
     canvas.SetFontStyle(FontStyle::Bold);
     canvas.Text(500, LineTop(6), o.name);
     canvas.SetFontStyle(FontStyle::Normal);
-    for (int i = 0; i < 3; ++i) canvas.Text(500, LineTop(7 + i), o.address[static_cast<std::size_t>(i)]);
+    // The maker's own labels and country are written in the page's language.
+    const bool maker = &o == &MakerOrganisation();
+    const auto translated = [&](const QString& text, TextId id) {
+        const QString own = LoadText(id, language);
+        return maker && !own.isEmpty() ? own : text;
+    };
     for (int i = 0; i < 3; ++i) {
-        const ContactLine& c = o.contacts[static_cast<std::size_t>(i)];
-        canvas.Text(1350, LineTop(6 + i), c.label);
-        canvas.Text(1480, LineTop(6 + i), c.value);
+        const QString& line = o.address[static_cast<std::size_t>(i)];
+        canvas.Text(500, LineTop(7 + i), i == 2 ? translated(line, kCountry) : line);
     }
-    canvas.Text(1350, LineTop(9), o.web.label);
-    canvas.Text(1480, LineTop(9), o.web.value);
+    QString labels[4];
+    for (int i = 0; i < 3; ++i)
+        labels[i] = translated(o.contacts[static_cast<std::size_t>(i)].label, kContactLabels[i]);
+    labels[3] = translated(o.web.label, kWebLabel);
+    // The values stand at 1480 unless a label of the language needs more room.
+    double values = 1480;
+    for (const QString& label : labels)
+        values = std::max(values, 1350 + canvas.TextWidth(label) + 20);
+    for (int i = 0; i < 4; ++i) {
+        const QString& value = i < 3 ? o.contacts[static_cast<std::size_t>(i)].value : o.web.value;
+        canvas.Text(1350, LineTop(6 + i), labels[i]);
+        canvas.Text(values, LineTop(6 + i), value);
+    }
 }
 
-// The offer header lines: two lines in each of four boxes, each cut at its box.
+// The offer header lines: two lines in each of four boxes. The label boxes (1 and 3) grow to the
+// widest label of the language and the date and position box (4) to its longer value, within
+// bounds that leave the project the larger part of the line; what still does not fit its box is
+// shortened at a word end.
 void DrawHeaderLines(PageCanvas& canvas, const std::array<QString, 8>& header)
 {
-    struct HeaderBox {
-        int left, right, upper, lower;
+    const auto widest = [&](std::size_t a, std::size_t b) {
+        return std::max(canvas.TextWidth(header[a]), canvas.TextWidth(header[b]));
     };
-    constexpr HeaderBox kBoxes[] = {{250, 480, 2, 4}, {500, 1460, 3, 5}, {1480, 1630, 0, 6}, {1650, 1950, 1, 7}};
-    for (const HeaderBox& b : kBoxes) {
+    constexpr double kGap = 20;
+    const double right1 = std::clamp(Left + widest(2, 4), 480.0, 560.0);
+    const double left4 = std::clamp(Right - widest(1, 7), 1500.0, 1650.0);
+    const double left3 = std::clamp(left4 - kGap - widest(0, 6), 1330.0, 1480.0);
+    struct HeaderBox {
+        double left, right;
+        std::size_t upper, lower;
+    };
+    const HeaderBox boxes[] = {{Left, right1, 2, 4},
+                               {right1 + kGap, left3 - kGap, 3, 5},
+                               {left3, left4 - kGap, 0, 6},
+                               {left4, Right, 1, 7}};
+    for (const HeaderBox& b : boxes) {
         const QRectF clip = Box(b.left, 142, b.right, 226);
-        canvas.ClippedText(clip, b.left, 142, header[static_cast<std::size_t>(b.upper)]);
-        canvas.ClippedText(clip, b.left, 184, header[static_cast<std::size_t>(b.lower)]);
+        canvas.ClippedText(clip, b.left, 142, FittedText(canvas, header[b.upper], b.right - b.left));
+        canvas.ClippedText(clip, b.left, 184, FittedText(canvas, header[b.lower], b.right - b.left));
     }
 }
 
@@ -69,13 +111,26 @@ void DrawPageFrame(PageCanvas& canvas, const PageFrameValues& frame)
 
     // Footer
     Rule(canvas, 2872, 250, 550);
-    canvas.Text(250, 2886, QStringLiteral("Version ") + frame.versionText);
+    QString version = LoadText(kVersionText, frame.language);
+    if (version.isEmpty())
+        version = LoadText(kVersionText, Language::English); // a language without its texts
+    canvas.Text(250, 2886, version + QLatin1Char(' ') + frame.versionText);
+    // "Page x of y" at the right end of the footer, on every page of a printed or exported list.
+    if (canvas.State().pageCount > 0) {
+        QString page = LoadText(kPageOfText, frame.language);
+        if (page.isEmpty()) page = LoadText(kPageOfText, Language::English);
+        page.replace(page.indexOf(QLatin1String("%d")), 2, QString::number(canvas.State().pageNumber));
+        page.replace(page.indexOf(QLatin1String("%d")), 2, QString::number(canvas.State().pageCount));
+        canvas.SetTextAlign(TextAlign::Right);
+        canvas.Text(Right, 2886, page);
+        canvas.SetTextAlign(TextAlign::Left);
+    }
 
     canvas.SetFontHeight(FontHeight);
     canvas.SetPenWidth(3);
     Rule(canvas, RuleY(3), Left, frame.printHeader ? Right : FrameRight);
 
-    DrawAddressBlock(canvas);
+    DrawAddressBlock(canvas, frame.language);
     Rule(canvas, RuleY(5));
 
     if (frame.printHeader) {
@@ -88,10 +143,11 @@ void DrawPageFrame(PageCanvas& canvas, const PageFrameValues& frame)
 
     if (frame.showNotes) {
         canvas.SetBrush(BrushStyle::Clear);
-        canvas.Text(250, 562, LoadText(kNotesText, frame.language) + QLatin1Char(':'));
+        canvas.Text(250, 562, LoadText(kNotesText, frame.language) + Colon(frame.language));
         const QRectF clip = Box(500, 604, 1950, 730);
         for (std::size_t i = 0; i < frame.notes.size(); ++i)
-            canvas.ClippedText(clip, 500, 604 + LineHeight * static_cast<double>(i), frame.notes[i]);
+            canvas.ClippedText(clip, 500, 604 + LineHeight * static_cast<double>(i),
+                               FittedText(canvas, frame.notes[i], clip.width()));
         Rule(canvas, RuleY(15));
     }
 
@@ -110,6 +166,31 @@ void DrawPageTitle(PageCanvas& canvas, const PageFrameValues& frame)
     canvas.SetFontStyle(FontStyle::Normal);
     canvas.SetFontHeight(FontHeight);
     canvas.SetTextAlign(TextAlign::Left);
+}
+
+QString FittedText(const PageCanvas& canvas, const QString& text, double width) {
+    if (canvas.TextWidth(text) <= width) return text;
+    const QString ellipsis(QChar(0x2026));
+    // The longest start that fits with the ellipsis, then back to the end of its last whole word.
+    qsizetype low = 0, high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (canvas.TextWidth(text.left(mid) + ellipsis) <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    qsizetype end = low;
+    if (end < text.size() && !text[end].isSpace()) {
+        qsizetype blank = end;
+        while (blank > 0 && !text[blank - 1].isSpace())
+            --blank;
+        if (blank > 0) end = blank; // a single word longer than the room is cut where it must be
+    }
+    while (end > 0 && (text[end - 1].isSpace() || text[end - 1] == QLatin1Char(',') ||
+                       text[end - 1] == QLatin1Char(';')))
+        --end;
+    return text.left(end) + ellipsis;
 }
 
 } // namespace velmarsund
