@@ -42,6 +42,12 @@ double KinViscosity(double t) {
     return Finite((0.0933 * t + 13.748) * 1e-6);
 }
 
+double KinViscosityAt(double t, double p) {
+    const double nu = KinViscosity(t);
+    if (p == StandardState.AirPressure) return nu;
+    return Finite(nu * checked::Div(StandardState.AirPressure, p));
+}
+
 double PrandtlNumber(double t) {
     return Finite(7e-7 * std::pow(t, 2) - 2e-4 * t + 0.718);
 }

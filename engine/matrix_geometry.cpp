@@ -39,7 +39,8 @@ MatrixGeometry ComputeMatrixGeometry(const TDatenREG& r)
 
 namespace {
 
-// u^2 * (43/Re * L/dh + 1.2) * rho/2 with u = flow/(Ao'/2)/3600 and Re = u*dh/nu.
+// u^2 * (43/Re * L/dh + 1.2) * rho/2 with u = flow/(Ao'/2)/3600 and Re = u*dh/nu; nu and rho
+// at the air the flow is given for (actual: the record's pressure; standard: 20 degC, 1.2 kg/m3).
 double PressureDrop(double flow, double nu, double rho, const MatrixGeometry& g)
 {
     const double u = Finite(Div(flow, g.NetOpenArea / 2) / 3600);
@@ -72,8 +73,8 @@ void ComputeVelocitiesAndPressureDrops(TDatenREG& r, const MatrixGeometry& g)
     r.FaceVelocity2 = FaceVelocity(r.State21, g);
     r.ChannelVelocity1 = ChannelVelocity(r.State11, r.State21.Temp, g);
     r.ChannelVelocity2 = ChannelVelocity(r.State21, r.State11.Temp, g);
-    r.DeltaP1 = PressureDrop(r.State11.AVol, KinViscosity(r.State11.Temp), r.State11.Density, g);
-    r.DeltaP2 = PressureDrop(r.State21.AVol, KinViscosity(r.State21.Temp), r.State21.Density, g);
+    r.DeltaP1 = PressureDrop(r.State11.AVol, KinViscosityAt(r.State11.Temp, r.AirPressure), r.State11.Density, g);
+    r.DeltaP2 = PressureDrop(r.State21.AVol, KinViscosityAt(r.State21.Temp, r.AirPressure), r.State21.Density, g);
     r.DeltaP1Std = PressureDrop(r.State11.SVol, KinViscosity(20), 1.2, g);
     r.DeltaP2Std = PressureDrop(r.State21.SVol, KinViscosity(20), 1.2, g);
     if (factor != 1) {

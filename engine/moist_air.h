@@ -22,6 +22,10 @@ double ActVolumeOf(double vn, double t, double x, double p);
 double PressureFromAltitude(double z);
 double AltitudeFromPressure(double p);
 double KinViscosity(double t);
+// The kinematic viscosity at the air pressure p: the dynamic viscosity depends on the temperature
+// alone, so nu grows as the density falls, nu(t, p) = nu(t) * 1013 / p. At 1013 mbar it is
+// KinViscosity(t) to the last bit.
+double KinViscosityAt(double t, double p);
 double PrandtlNumber(double t);
 double ThermalConductivity(double t);
 double CpMoistAir(double dryMassFlow, double vapourMassFlow);

@@ -105,9 +105,9 @@ void TDatenRWT::TransferHeatAndMoisture()
     const double R = Div(C1 * tau1, C2 * tau2);
     const double Cm = Finite(920 * g.MatrixMass);
 
-    // Laminar channel flow at the mean inlet temperature.
+    // Laminar channel flow at the mean inlet temperature and the record's air pressure.
     const double tm = (t11 + t21) / 2;
-    const double nu = KinViscosity(tm);
+    const double nu = KinViscosityAt(tm, p);
     const double Pr = PrandtlNumber(tm);
     const double lambda = ThermalConductivity(tm);
     const auto alphaOf = [&](double velocity) {

@@ -162,6 +162,50 @@ TEST(RotorTransfer, HotHumidAirAtLowPressureEndsAsFailedRun)
     EXPECT_EQ(r.State11.Temp, 30);
 }
 
+// Thinner air flows faster through the channels and, with its viscosity taken at its own
+// pressure, loses more pressure: the first start's rotor (HXG-E-E18-2000/2000-1880, 10000 m3/h) from
+// sea level to 600 mbar. At 1013 mbar the results are those of the standard viscosity to the bit.
+TEST(RotorTransfer, PressureDropAtAltitude)
+{
+    struct Row {
+        double pressure;
+        double deltaP1;        // Pa, rounded to 0.1
+        double tempEffBefore;  // %, with the viscosity at 1013 mbar whatever the pressure
+    };
+    const Row rows[] = {{1013, 78.4, 80.48564166676566},
+                        {900, 88.2, 80.90134078842802},
+                        {835, 95.1, 81.16910046541007},
+                        {700, 113.4, 81.81338023447846},
+                        {600, 132.3, 82.1883746571325}};
+    const ProfileData e18 = *DecodeProfile("E18");
+    TDatenRWT sea;
+    double previous = 0;
+    for (const Row& row : rows) {
+        TDatenRWT r = Reference();
+        r.FoilThickness = e18.FoilThickness;
+        r.ProfileHeight = e18.ProfileHeight;
+        r.ProfilePitch = e18.ProfilePitch;
+        r.AirPressure = row.pressure;
+        r.Calculate();
+        ASSERT_EQ(r.Status, 0) << row.pressure;
+        if (row.pressure == 1013) sea = r;
+        EXPECT_EQ(Printed(r.DeltaP1, 1), row.deltaP1) << row.pressure;
+        EXPECT_GT(r.DeltaP1, previous) << row.pressure;
+        previous = r.DeltaP1;
+        // The standard pressure drops stay at 20 degC and 1.2 kg/m3.
+        EXPECT_EQ(r.DeltaP1Std, sea.DeltaP1Std) << row.pressure;
+        // The heat transfer feels the viscosity far less than the pressure drop does.
+        EXPECT_LT(std::fabs(r.TempEff1 - row.tempEffBefore), 0.3) << row.pressure;
+    }
+    // Sea level, to the last bit as with the viscosity at standard pressure.
+    EXPECT_EQ(sea.DeltaP1, 78.36740006433533);
+    EXPECT_EQ(sea.DeltaP2, 97.62027181775885);
+    EXPECT_EQ(sea.TempEff1, 80.48564166676566);
+    EXPECT_EQ(sea.HumEff1, 63.944772344129916);
+    EXPECT_EQ(KinViscosityAt(-12, 1013), KinViscosity(-12));
+    EXPECT_DOUBLE_EQ(KinViscosityAt(20, 506.5), 2 * KinViscosity(20));
+}
+
 TEST(EnergyClass, ReferenceCase)
 {
     TDatenRWT r = Reference();

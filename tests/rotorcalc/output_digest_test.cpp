@@ -39,9 +39,23 @@ std::string Output(const std::string& input)
 
 } // namespace
 
+// Pressures from 900 to 1049 mbar; renewed when the viscosity came to be taken at the record's
+// pressure.
 TEST(RotorcalcOutputDigest, TenThousandVariedSelections)
 {
-    EXPECT_EQ(Digest(Output(velmarsund::testing::VariedRotorBatch(10000))), "4631cf83a20cae6a/25394042");
+    EXPECT_EQ(Digest(Output(velmarsund::testing::VariedRotorBatch(10000))), "23adaaf37dfd6679/25393779");
+}
+
+// The requests of the varied batch at 1013 mbar, held since before the viscosity came to be taken
+// at the record's pressure: at sea level nothing moved.
+TEST(RotorcalcOutputDigest, TheVariedSelectionsAtSeaLevel)
+{
+    std::string batch = "[";
+    for (int i = 113; i < 10000; i += 150) {
+        if (batch.size() > 1) batch += ",";
+        batch += velmarsund::testing::VariedRotorRequest(i);
+    }
+    EXPECT_EQ(Digest(Output(batch + "]")), "262589d245a351c3/168941");
 }
 
 TEST(RotorcalcOutputDigest, TwentyThousandMoistAirCalls)
@@ -50,8 +64,9 @@ TEST(RotorcalcOutputDigest, TwentyThousandMoistAirCalls)
 }
 
 // Every mode, every humidity and volume kind, the moist-air functions at their edges; recorded on
-// the engine before its searches were spared.
+// the engine before its searches were spared, renewed when the viscosity came to be taken at the
+// record's pressure (the rotor and sizes requests away from 1013 mbar).
 TEST(RotorcalcOutputDigest, TenThousandMixedRequests)
 {
-    EXPECT_EQ(Digest(Output(velmarsund::testing::MixedBatch(10000))), "d600aac4fef79134/15600896");
+    EXPECT_EQ(Digest(Output(velmarsund::testing::MixedBatch(10000))), "bbde3a6daa07a7f6/15600547");
 }
