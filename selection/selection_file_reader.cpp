@@ -81,6 +81,10 @@ OpenedSelection ReadSelection(const QByteArray& bytes) {
     } catch (const Json::exception& e) {
         throw SelectionRefused(SelectionFault::NotJson, std::string("the file is not JSON: ") + e.what());
     }
+    return ReadSelectionJson(json);
+}
+
+OpenedSelection ReadSelectionJson(const request::Json& json) {
     if (!json.is_object())
         throw SelectionRefused(SelectionFault::NotRequest, "the file holds no single request");
 

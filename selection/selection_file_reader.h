@@ -61,6 +61,9 @@ inline constexpr double kSummerTempMax = 80;
 
 // Reads the bytes of a selection file; raises SelectionRefused.
 OpenedSelection ReadSelection(const QByteArray& bytes);
+// Reads a selection already parsed, as a project holds each of its positions' selections; raises
+// SelectionRefused (never NotJson).
+OpenedSelection ReadSelectionJson(const request::Json& json);
 // Reads the file at `path`, a regular file or a link to one, without ever waiting for a writer
 // (a pipe named as a selection must not hold up the window); raises SelectionRefused.
 OpenedSelection ReadSelectionFile(const QString& path);
