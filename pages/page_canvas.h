@@ -35,6 +35,9 @@ struct CanvasState {
     // is drawn on its own.
     int pageNumber = 0;
     int pageCount = 0;
+    // A line above the frame naming the part of a longer document the page belongs to (a tender's
+    // position); none when empty.
+    QString headerLine;
 };
 
 class PageCanvas {
@@ -55,6 +58,7 @@ public:
         state_.pageNumber = number;
         state_.pageCount = count;
     }
+    void SetHeaderLine(const QString& line) { state_.headerLine = line; }
     const CanvasState& State() const { return state_; }
 
     // The font the text operations draw with: the family at the current height and style.

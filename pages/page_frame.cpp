@@ -133,6 +133,13 @@ void DrawPageFrame(PageCanvas& canvas, const PageFrameValues& frame)
         canvas.SetTextAlign(TextAlign::Left);
     }
 
+    // The part of a longer document, above the frame.
+    if (!canvas.State().headerLine.isEmpty()) {
+        canvas.SetFontStyle(FontStyle::Bold);
+        canvas.Text(Left, 62, FittedText(canvas, canvas.State().headerLine, FrameRight - Left));
+        canvas.SetFontStyle(FontStyle::Normal);
+    }
+
     canvas.SetFontHeight(FontHeight);
     canvas.SetPenWidth(3);
     Rule(canvas, RuleY(3), Left, frame.printHeader ? Right : FrameRight);

@@ -13,17 +13,19 @@ namespace velmarsund::testing {
 inline request::Json VariedSelectionJson(int i) {
     static const char* languages[] = {"de", "en", "fr", "pl", "ru", "zh"};
     const int side = 1000 + 100 * (i % 12);
+    // Some 2.5 m/s through the wheel, whatever the size.
+    const int flow = 4000 * side / 1000 * side / 1000 + 10 * i;
     std::string text = std::string("{\"Language\":\"") + languages[i % 6] + "\",\"Units\":\"" +
                        (i % 5 == 4 ? "IP" : "SI") + "\",\"SeriesIndex\":" + std::to_string(i % 3) +
                        ",\"Height\":" + std::to_string(side) + ",\"Width\":" + std::to_string(side) +
-                       ",\"State11\":{\"SVol\":" + std::to_string(3000 + 250 * i) +
+                       ",\"State11\":{\"SVol\":" + std::to_string(flow) +
                        ",\"Temp\":" + std::to_string(-20 + i % 15) + ".25,\"Humidity\":" + std::to_string(60 + i % 30) +
-                       "},\"State21\":{\"SVol\":" + std::to_string(2900 + 240 * i) +
+                       "},\"State21\":{\"SVol\":" + std::to_string(flow - 100 - i) +
                        ",\"Temp\":" + std::to_string(20 + i % 5) + ".5,\"Humidity\":" + std::to_string(30 + i % 20) + "}";
     if (i % 4 == 1)
         text += ",\"UseSeasons\":true,\"ShowSummer\":true,\"Summer\":{\"State11\":{\"SVol\":" +
-                std::to_string(3000 + 250 * i) + ",\"Temp\":32,\"Humidity\":40},\"State21\":{\"SVol\":" +
-                std::to_string(2900 + 240 * i) + ",\"Temp\":24,\"Humidity\":50}}";
+                std::to_string(flow) + ",\"Temp\":32,\"Humidity\":40},\"State21\":{\"SVol\":" +
+                std::to_string(flow - 100 - i) + ",\"Temp\":24,\"Humidity\":50}}";
     if (i % 3 == 2) text += ",\"Notes\":[\"Note " + std::to_string(i) + "\"],\"ChartNotes\":[\"Chart\"]";
     return request::Json::parse(text + "}");
 }

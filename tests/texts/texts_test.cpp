@@ -28,7 +28,9 @@ TEST(TextTable, EveryOfferedLanguageHasAWellFormedFile)
                                             << (table.badLines.empty() ? 0 : table.badLines.front());
         for (const auto& [id, text] : table.texts) {
             EXPECT_GE(id, 1) << language.fileCode;
-            EXPECT_LT(id, 1000) << language.fileCode << ": a number stays inside its language's block";
+            // Each language has a file of its own; numbers stay below the keys of the single table the
+            // texts once came from (10000 and up), so that no number reads as a key.
+            EXPECT_LT(id, 10000) << language.fileCode;
             EXPECT_LE(text.size(), kMaxTextLength) << language.fileCode << " " << id;
         }
     }
