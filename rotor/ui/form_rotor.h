@@ -202,6 +202,7 @@ class TFormRotor : public TFormProdukt {
     // The annual block as the selection last applied gave it or the annual energy window last
     // committed it.
     std::optional<AnnualInputs> annual_;
+    std::optional<RotorRequirements> requirements_;
     CalculatedSelection calculated_;
     QUndoStack* undoStack_ = nullptr;
     bool applying_ = false;        // a selection is being filled in: no step of its own

@@ -108,6 +108,7 @@ Selection TFormRotor::SelectionOfWindow() const {
         s.leakage.pressure2 = ConvertPressure(s.leakage.pressure2, formLeakage_->GetUnitSystem(), s.units);
     }
     s.annual = annual_;
+    s.requirements = requirements_;
     return s;
 }
 
@@ -165,6 +166,7 @@ void TFormRotor::ApplySelection(const Selection& s) {
     applying_ = true;
     CloseSizeList();
     annual_ = s.annual;
+    requirements_ = s.requirements;
     // The air as entered, into both records; the fields show it once the input kinds are set.
     for (TDatenRWT* r : {&WinterRecord(), &SummerRecord()}) {
         r->AirPressure = s.airPressure;
