@@ -3,6 +3,7 @@
 #include "annual_page.h"
 #include "annual_request.h"
 #include "requirements_request.h"
+#include "comparison_page.h"
 #include "convert_unit.h"
 #include "form_rotor.h"
 #include "found_table_texts.h"
@@ -442,9 +443,22 @@ void TFormFindRotor::Compare()
     auto* note = new QLabel(LoadText(1029) + QStringLiteral(". ") + LoadText(1046), &view);
     note->setWordWrap(true);
     layout->addWidget(note);
+    auto* buttons = new QHBoxLayout;
+    auto* page = new QPushButton(LoadText(1054), &view);
+    page->setObjectName(QStringLiteral("Button_Seite"));
+    connect(page, &QPushButton::clicked, &view, [this, &view, chosen] {
+        Selection shown = main_->CurrentSelection();
+        shown.requirements = searched_.requirements;
+        const ComparisonPageValues values = ComparisonPageValuesOf(shown, chosen);
+        main_->ShowComparisonPages({[values](PageCanvas& canvas, int) { DrawComparisonPage(canvas, values); }}, &view,
+                                   QString::fromStdString(chosen.front()->designation));
+    });
     auto* close = new QPushButton(LoadText(1047), &view);
     connect(close, &QPushButton::clicked, &view, &QDialog::accept);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    buttons->addWidget(page);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
     view.resize(760, 560);
     RunModal(view);
 }

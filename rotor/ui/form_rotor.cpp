@@ -751,6 +751,10 @@ TFormFindRotor& TFormRotor::FormFindRotor() {
     return *formFindRotor_;
 }
 
+void TFormRotor::ShowComparisonPages(const PageList& pages, QWidget* owner, const QString& designation) {
+    ShowPages(pages, nullptr, owner, PageKind::Comparison, designation);
+}
+
 void TFormRotor::Menu_Ansicht_RotorsucheClick() {
     if (!CommitPendingEntries()) return;
     TFormFindRotor& find = FormFindRotor();

@@ -87,6 +87,8 @@ class TFormRotor : public TFormProdukt {
     QUndoStack& UndoStack() { return *undoStack_; }
     // The search window, created on first use.
     TFormFindRotor& FormFindRotor();
+    // The comparison page of the search in the preview, for `owner` (hidden meanwhile).
+    void ShowComparisonPages(const PageList& pages, QWidget* owner, const QString& designation);
     // Takes what the window shows as its selection and begins a new undo history with it.
     void StartHistory();
     // The text of the hint line under the outlet table.

@@ -9,7 +9,10 @@
 #include "found_table_texts.h"
 #include "main_window_fixture.h"
 #include "number_format.h"
+#include "recording_canvas.h"
 #include "selection_json.h"
+#include "sheet_job.h"
+#include "sheet_request.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -99,6 +102,53 @@ TEST_F(FindWindowTest, TheTableIsTheOneFindAnswersForTheSameFile)
     // The main window answers.
     Calculate();
     EXPECT_TRUE(window_->ResultsValid());
+}
+
+TEST_F(FindWindowTest, TheComparisonPageShowsTheLeadingCandidatesOfFindWithTheBestMarked)
+{
+    rotorcalc::RegisterFindMode();
+    Json request = Json::parse(kSelectionFile);
+    request["mode"] = "find";
+    const Json candidates = rotorcalc::RunRequest(request)["Candidates"];
+    request.erase("mode");
+    request["Pages"] = Json::array({"comparison"});
+    const rotorsheet::PreparedSheet sheet = rotorsheet::PrepareSheet(rotorsheet::ReadSheetRequest(request));
+    ASSERT_EQ(sheet.pages.size(), 1u);
+    RecordingCanvas canvas;
+    sheet.pages.front()(canvas, 0);
+    // The four leading passing candidates, their sizes heading the columns in find's order.
+    std::vector<const Json*> leading;
+    for (const Json& c : candidates)
+        if (c["Passes"].get<bool>() && leading.size() < 4) leading.push_back(&c);
+    ASSERT_EQ(leading.size(), 4u);
+    double lastX = 0;
+    for (const Json* c : leading) {
+        const std::string d = (*c)["Designation"];
+        const std::size_t cut = d.find('-', d.find('-', d.find('-') + 1) + 1);
+        // The designation's two lines, one above the other, in a column right of the last one.
+        std::optional<double> x;
+        for (const RecordedText& top : canvas.TextsEqualTo(QString::fromStdString(d.substr(0, cut))))
+            for (const RecordedText& below : canvas.TextsEqualTo(QString::fromStdString(d.substr(cut + 1))))
+                if (below.at.x() == top.at.x() && below.at.y() > top.at.y() && top.at.x() > lastX && !x) x = top.at.x();
+        ASSERT_TRUE(x) << d << " in find's order";
+        lastX = *x;
+        // Its figures as the window shows them, in its column.
+        for (const QString& figure : {FormatFixed((*c)["TempEff1"], 1), FormatFixed((*c)["DeltaP1"], 0),
+                                      FormatNumber((*c)["Weight"], 0)}) {
+            const auto texts = canvas.TextsEqualTo(figure);
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const RecordedText& t) { return t.at.x() == *x; }))
+                << d << " " << figure.toStdString();
+        }
+    }
+    // The lightest of them in bold, the others not.
+    const Json* lightest = *std::min_element(leading.begin(), leading.end(), [](const Json* a, const Json* b) {
+        return (*a)["Weight"].get<int>() < (*b)["Weight"].get<int>();
+    });
+    for (const Json* c : leading) {
+        const auto texts = canvas.TextsEqualTo(FormatNumber((*c)["Weight"], 0));
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back().style == FontStyle::Bold, c == lightest) << (*c)["Designation"];
+    }
 }
 
 TEST_F(FindWindowTest, UseTakesTheCandidateOverAsOneUndoStep)

@@ -28,7 +28,9 @@ TEST(TextTable, EveryOfferedLanguageHasAWellFormedFile)
                                             << (table.badLines.empty() ? 0 : table.badLines.front());
         for (const auto& [id, text] : table.texts) {
             EXPECT_GE(id, 1) << language.fileCode;
-            EXPECT_LT(id, 1000) << language.fileCode << ": a number stays inside its language's block";
+            // Below 1000 a number keeps its key in the original single table (TextKey); the texts
+            // added since number from 1000, in each language's own table.
+            EXPECT_LT(id, 2000) << language.fileCode << ": a number stays inside its language's block";
             EXPECT_LE(text.size(), kMaxTextLength) << language.fileCode << " " << id;
         }
     }
