@@ -85,6 +85,7 @@ QString PageKindText(PageKind kind, LanguageNumber language)
     case PageKind::Annual:
         id = 700;
         break;
+    case PageKind::Comparison: id = 1027; break;
     }
     const QString text = LoadText(id, language);
     return text.isEmpty() ? LoadText(id, Language::English) : text;

@@ -5,6 +5,7 @@
 // the machine's cores; the record chain is thread-safe and each year works on its own copies.
 
 #include "annual_energy.h"
+#include "annual_years.h"
 #include "selection.h"
 #include "size_evaluation.h"
 #include "weather_file.h"
@@ -17,7 +18,7 @@ namespace velmarsund {
 
 // Told how many of the sizes' years are done; returns false to stop: the years not yet begun are
 // left out. Called on the calling thread.
-using AnnualSizesProgress = std::function<bool(int done, int total)>;
+using AnnualSizesProgress = AnnualYearsProgress;
 
 // The year of each row of `sizes` (in its order) for `selection` with that row's size: none for a
 // size that is not suitable, whose selection is not calculated, or that was left out on a stop.

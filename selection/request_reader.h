@@ -111,6 +111,9 @@ public:
 
     std::string FieldName(std::string_view name) const { return where_ + std::string(name); }
 
+    // The request object as given.
+    const Json& Object() const { return object_; }
+
     // A finite number from a JSON value (non-finite numbers arrive as marked strings).
     static std::optional<double> AsFiniteNumber(const Json& v);
 

@@ -208,10 +208,12 @@ ProcessTexts ProcessUnits(UnitSystem system, const EffectivenessOptions& o)
     return t;
 }
 
+bool Erp2018Ready(double tempEffBalanced) { return RoundTo(tempEffBalanced, 1) >= 73; }
+
 QString ErpReadyRemark(double tempEffBalanced)
 {
     const double shown = RoundTo(tempEffBalanced, 1);
-    if (shown >= 73) return LoadText(661);
+    if (Erp2018Ready(tempEffBalanced)) return LoadText(661);
     if (shown >= 67) return LoadText(662);
     return {};
 }

@@ -71,5 +71,7 @@ ProcessTexts ProcessValues(const TDatenREG& record, Stream stream, UnitSystem sy
 // "(2016 ready)" from 67 %, "(2018 ready)" from 73 % (the efficiency rounded to 1 decimal), else
 // empty.
 QString ErpReadyRemark(double tempEffBalanced);
+// The balanced efficiency as shown (one decimal) reaches the 2018 tier: the remark "(2018 ready)".
+bool Erp2018Ready(double tempEffBalanced);
 
 } // namespace velmarsund

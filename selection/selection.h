@@ -3,7 +3,7 @@
 // plain value. The air of both seasons as entered, the air pressure and the input kinds; the
 // rotor panel; the switches that change results or pages; the language and units of the pages;
 // the season captions, offer header and notes; the chart kind and the leakage window's choices;
-// the annual block (weather, schedule, prices).
+// the annual block (weather, schedule, prices); the requirements a rotor must meet.
 // The rotor's foil, profile height and pitch, speed and wheel depth are not part of it: the
 // profile and the matrix type define them.
 
@@ -13,6 +13,7 @@
 #include "leakage_choices.h"
 #include "number_separators.h"
 #include "result_table_texts.h"
+#include "rotor_requirements.h"
 #include "unit_system.h"
 
 #include <QString>
@@ -69,6 +70,9 @@ struct Selection {
 
     // The weather, schedule and prices of the annual figures, when the selection has them.
     std::optional<AnnualInputs> annual;
+
+    // What the rotor must do, when the engineer has said so; the search for a rotor checks it.
+    std::optional<RotorRequirements> requirements;
 
     bool operator==(const Selection&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "page_text_limits.h"
 #include "panel_geometry.h"
 #include "profiles.h"
+#include "requirements_request.h"
 #include "rotor_request.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ constexpr std::string_view kSelectionFields[] = {
     "EnergyClass", "SeriesIndex", "Height", "Width", "Language", "Units", "Summer", "UseSeasons",
     "WinterCaption", "SummerCaption", "UseAhriEffectiveness", "TotalEffectiveness", "WetBulbOnDataSheet",
     "EnergyEfficiencyClass", "DecimalSeparator", "ThousandSeparator", "Header", "PrintHeader", "Notes", "Leakage",
-    "Mollier", "ChartNotes", "Format", "ShowSummer", "Annual"};
+    "Mollier", "ChartNotes", "Format", "ShowSummer", "Annual", "Requirements"};
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -332,6 +333,8 @@ Selection SelectionFromJson(const Json& json)
     s.mollier = r.Boolean("Mollier", true);
     s.leakage = ReadLeakageChoices(r, s.units);
     if (const auto annual = r.OptObject("Annual")) s.annual = request::ReadAnnualInputs(*annual);
+    if (const auto requirements = r.OptObject("Requirements"))
+        s.requirements = request::ReadRequirements(*requirements, s.summerShown);
     return s;
 }
 
@@ -377,6 +380,7 @@ Json SelectionJson(const Selection& s)
                     {"Pressure1", s.leakage.pressure1},     {"Pressure2", s.leakage.pressure2},
                     {"PurgeSector", s.leakage.purgeSector}, {"Details", s.leakage.details}};
     if (s.annual) j["Annual"] = request::AnnualInputsJson(*s.annual);
+    if (s.requirements) j["Requirements"] = request::RequirementsJson(*s.requirements);
     return j;
 }
 

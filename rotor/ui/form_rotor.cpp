@@ -6,6 +6,7 @@
 #include "description_pages.h"
 #include "drive_texts.h"
 #include "form_baugroessen_rotor.h"
+#include "form_find_rotor.h"
 #include "form_jahresenergie.h"
 #include "form_mollier.h"
 #include "form_rot_leakage.h"
@@ -80,6 +81,7 @@ constexpr int kValueRowHeight = 20; // the weight and motor rows
 constexpr TextId kUndo = 690;
 constexpr TextId kRedo = 691;
 constexpr TextId kAnnualEnergy = 700;
+constexpr TextId kFindRotor = 1000;
 constexpr TextId kWeight = 64;
 constexpr TextId kMotor = 466;
 constexpr TextId kMotorPower = 350;
@@ -316,6 +318,12 @@ void TFormRotor::CreateCommands() {
     connect(Menu_Ansicht_Jahresenergie, &QAction::triggered, this,
             &TFormRotor::Menu_Ansicht_JahresenergieClick);
     Menu_Ansicht_Jahresenergie->setEnabled(ResultsValid());
+
+    // The search for a rotor needs no results: it calculates every candidate itself.
+    Menu_Ansicht_Rotorsuche = new QAction(this);
+    Menu_Ansicht_Rotorsuche->setObjectName(QStringLiteral("Menu_Ansicht_Rotorsuche"));
+    Menu_Ansicht->insertAction(Menu_Ansicht->actions().value(0), Menu_Ansicht_Rotorsuche);
+    connect(Menu_Ansicht_Rotorsuche, &QAction::triggered, this, &TFormRotor::Menu_Ansicht_RotorsucheClick);
 }
 
 void TFormRotor::SetResultCommandsEnabled(bool enabled) {
@@ -464,6 +472,7 @@ void TFormRotor::SetTexts() {
     if (Menu_Edit_Undo) Menu_Edit_Undo->setText(LoadText(kUndo));
     if (Menu_Edit_Redo) Menu_Edit_Redo->setText(LoadText(kRedo));
     if (Menu_Ansicht_Jahresenergie) Menu_Ansicht_Jahresenergie->setText(LoadText(kAnnualEnergy));
+    if (Menu_Ansicht_Rotorsuche) Menu_Ansicht_Rotorsuche->setText(LoadText(kFindRotor));
     if (selectionCommands_) selectionCommands_->SetTexts();
     MarkAccessKeys(*menuBar());
 }
@@ -732,6 +741,25 @@ void TFormRotor::Button_VorauswahlClick() {
     if (!CommitPendingEntries()) return;
     if (!formBaugroessen_) formBaugroessen_ = new TFormBaugroessen_Rotor(this);
     formBaugroessen_->Show(GetUnitSystem());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Search for a rotor
+
+TFormFindRotor& TFormRotor::FormFindRotor() {
+    if (!formFindRotor_) formFindRotor_ = new TFormFindRotor(this);
+    return *formFindRotor_;
+}
+
+void TFormRotor::ShowComparisonPages(const PageList& pages, QWidget* owner, const QString& designation) {
+    ShowPages(pages, nullptr, owner, PageKind::Comparison, designation);
+}
+
+void TFormRotor::Menu_Ansicht_RotorsucheClick() {
+    if (!CommitPendingEntries()) return;
+    TFormFindRotor& find = FormFindRotor();
+    find.Fill(GetUnitSystem());
+    RunModal(find);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@ namespace velmarsund {
 
 class TFormBaugroessen_Rotor;
 class TFormJahresenergie;
+class TFormFindRotor;
 class TFormMollier;
 class TFormRotLeakage;
 class TIntEdit;
@@ -41,6 +42,10 @@ class TFormRotor : public TFormProdukt {
     void ShowRecordInPanel();
     // Picks a standard size as the list does.
     void SelectStandardSize(int index);
+    // The requirements of the search for a rotor, committed as a change of the selection.
+    void SetRequirements(const std::optional<RotorRequirements>& requirements);
+    // A candidate of the search taken into the selection and calculated: one undo step.
+    void UseCandidate(const Selection& candidate);
 
     // The rotor weight of the current configuration, kg (0 when it cannot be computed).
     int RotorWeightKg() const { return rotorWeight_; }
@@ -80,6 +85,10 @@ class TFormRotor : public TFormProdukt {
     Selection SelectionOfWindow() const;
     // The undo history of the selection; a file opened or started anew begins a new one.
     QUndoStack& UndoStack() { return *undoStack_; }
+    // The search window, created on first use.
+    TFormFindRotor& FormFindRotor();
+    // The comparison page of the search in the preview, for `owner` (hidden meanwhile).
+    void ShowComparisonPages(const PageList& pages, QWidget* owner, const QString& designation);
     // Takes what the window shows as its selection and begins a new undo history with it.
     void StartHistory();
     // The text of the hint line under the outlet table.
@@ -114,6 +123,7 @@ class TFormRotor : public TFormProdukt {
     void Button_VorauswahlClick();
     void Menu_ESCClick();
     void Menu_Ansicht_JahresenergieClick();
+    void Menu_Ansicht_RotorsucheClick();
 
   private:
     friend class TSelectionCommands;
@@ -180,6 +190,7 @@ class TFormRotor : public TFormProdukt {
     QAction* Menu_Calculate = nullptr;
     QAction* Menu_ESC = nullptr;
     QAction* Menu_Ansicht_Jahresenergie = nullptr; // after Calculate
+    QAction* Menu_Ansicht_Rotorsuche = nullptr;
 
     int height_ = 2000; // the housing as the last change took it, mm
     int width_ = 2000;
@@ -196,12 +207,14 @@ class TFormRotor : public TFormProdukt {
     TFormRotLeakage* formLeakage_ = nullptr;
     TFormMollier* formMollier_ = nullptr;
     TFormJahresenergie* formJahresenergie_ = nullptr;
+    TFormFindRotor* formFindRotor_ = nullptr;
     TSelectionCommands* selectionCommands_ = nullptr;
 
     Selection selection_;
     // The annual block as the selection last applied gave it or the annual energy window last
     // committed it.
     std::optional<AnnualInputs> annual_;
+    std::optional<RotorRequirements> requirements_;
     CalculatedSelection calculated_;
     QUndoStack* undoStack_ = nullptr;
     bool applying_ = false;        // a selection is being filled in: no step of its own

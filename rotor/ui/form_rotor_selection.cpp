@@ -108,6 +108,7 @@ Selection TFormRotor::SelectionOfWindow() const {
         s.leakage.pressure2 = ConvertPressure(s.leakage.pressure2, formLeakage_->GetUnitSystem(), s.units);
     }
     s.annual = annual_;
+    s.requirements = requirements_;
     return s;
 }
 
@@ -138,6 +139,31 @@ void TFormRotor::CommitSelection() {
     if (selectionCommands_) selectionCommands_->UpdateCaption();
 }
 
+void TFormRotor::SetRequirements(const std::optional<RotorRequirements>& requirements) {
+    CommitSelection();
+    requirements_ = requirements;
+    CommitSelection();
+}
+
+void TFormRotor::UseCandidate(const Selection& candidate) {
+    CommitSelection();
+    const Selection before = selection_;
+    // The window's own: its language, and what was entered since the search began.
+    Selection taken = selection_;
+    taken.seriesIndex = candidate.seriesIndex;
+    taken.matrixType = candidate.matrixType;
+    taken.profile = candidate.profile;
+    taken.height = candidate.height;
+    taken.width = candidate.width;
+    taken.diameter = candidate.diameter;
+    ApplySelection(taken);
+    if (selection_ != before && undoStack_) {
+        undoStack_->push(new TSelectionChange(*this, before, selection_));
+        if (selectionCommands_) selectionCommands_->UpdateCaption();
+    }
+    Button_BerechnenClick();
+}
+
 void TFormRotor::StartHistory() {
     commitScheduled_ = false;
     selection_ = SelectionOfWindow();
@@ -165,6 +191,7 @@ void TFormRotor::ApplySelection(const Selection& s) {
     applying_ = true;
     CloseSizeList();
     annual_ = s.annual;
+    requirements_ = s.requirements;
     // The air as entered, into both records; the fields show it once the input kinds are set.
     for (TDatenRWT* r : {&WinterRecord(), &SummerRecord()}) {
         r->AirPressure = s.airPressure;

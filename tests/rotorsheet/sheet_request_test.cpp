@@ -90,7 +90,7 @@ TEST(SheetRequest, AWrongFieldIsNamed)
         {R"({"AirPressure":500})", "field 'AirPressure' must lie between 600 and 1100 mbar"},
         {R"({"Pages":["datasheet","cover"]})",
          "field 'Pages[1]': unknown page \"cover\" (known: \"datasheet\", \"product\", \"controller\", "
-         "\"leakage\", \"chart\", \"annual\")"},
+         "\"leakage\", \"chart\", \"annual\", \"comparison\")"},
         {R"({"Pages":[]})", "field 'Pages' names no page"},
         {R"({"Notes":["a","b","c","d"]})", "field 'Notes' holds at most 3 lines"},
         {R"({"Header":["a",1]})", "field 'Header[1]' must be a string"},

@@ -132,6 +132,99 @@ TEST(SelectionFile, TheAnnualBlockIsKeptToTheLastBitAndLeftOutWhenThereIsNone) {
     EXPECT_FALSE(SelectionJson(SelectionFromJson(Unusual())).contains("Annual"));
 }
 
+TEST(SelectionFile, TheRequirementsAreKeptToTheLastBitAndLeftOutWhenThereAreNone) {
+    Json request = Unusual();
+    request["ShowSummer"] = true;
+    request["Requirements"] = Json::parse(R"({"Series":[3,1],"MatrixTypes":[6],"MaxHeight":2400,"MaxWidth":2100,
+        "MinTempEff":71.23456789012345,"MinHumEff":60,"Erp2018":true,"WorstClass":"H2","MaxPressureDrop":180.5,
+        "MaxFaceVelocity":3.25,"NoFrost":true,"MinCoolingRecovered":12.5})");
+    const Selection original = SelectionFromJson(request);
+    ASSERT_TRUE(original.requirements);
+    const RotorRequirements& q = *original.requirements;
+    EXPECT_EQ(q.series, (std::vector<int>{3, 1}));
+    EXPECT_EQ(q.matrixTypes, std::vector<int>{6});
+    EXPECT_EQ(q.worstClass, 2);
+    EXPECT_EQ(q.minTempEff, 71.23456789012345);
+    const QByteArray bytes = SelectionFileBytes(original);
+    const OpenedSelection opened = ReadSelection(bytes);
+    ExpectSameInputs(opened.selection, original);
+    EXPECT_EQ(SelectionFileBytes(opened.selection), bytes);
+
+    // Only what is set is written; a selection without requirements writes no block, so that files
+    // written before stay byte for byte as they were.
+    const Selection some = SelectionFromJson(Json::parse(R"({"Height":2000,"Width":2000,"Requirements":{"MaxWidth":1800}})"));
+    EXPECT_EQ(SelectionJson(some)["Requirements"], Json::parse(R"({"MaxWidth":1800})"));
+    EXPECT_FALSE(SelectionJson(SelectionFromJson(Unusual())).contains("Requirements"));
+    const QByteArray format1 = [] { // a file of the first format has none
+        QFile file(QStringLiteral(SELECTION_FIXTURES "/format-1.vrsel"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    EXPECT_FALSE(Json::parse(SelectionFileBytes(ReadSelection(format1).selection).toStdString()).contains("Requirements"));
+}
+
+TEST(SelectionFile, EachRequirementOutOfRangeIsRefusedWithItsName) {
+    struct Case {
+        const char* block;
+        RequestProblem problem;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"Colour":"red"})", RequestProblem::UnknownField, "Requirements.Colour"},
+        {R"({"Series":[]})", RequestProblem::Invalid, "Requirements.Series"},
+        {R"({"Series":2})", RequestProblem::NotArray, "Requirements.Series"},
+        {R"({"Series":[1,4]})", RequestProblem::NotOffered, "Requirements.Series[1]"},
+        {R"({"Series":[1,1]})", RequestProblem::Invalid, "Requirements.Series[1]"},
+        {R"({"Series":[0.5]})", RequestProblem::NotOffered, "Requirements.Series[0]"},
+        {R"({"MatrixTypes":[2]})", RequestProblem::NotOffered, "Requirements.MatrixTypes[0]"},
+        {R"({"MatrixTypes":["E"]})", RequestProblem::NotOffered, "Requirements.MatrixTypes[0]"},
+        {R"({"MaxHeight":0})", RequestProblem::OutOfRange, "Requirements.MaxHeight"},
+        {R"({"MaxWidth":2000.5})", RequestProblem::NotWholeNumber, "Requirements.MaxWidth"},
+        {R"({"MinTempEff":100.5})", RequestProblem::OutOfRange, "Requirements.MinTempEff"},
+        {R"({"MinHumEff":-1})", RequestProblem::OutOfRange, "Requirements.MinHumEff"},
+        {R"({"Erp2018":"yes"})", RequestProblem::NotBoolean, "Requirements.Erp2018"},
+        {R"({"WorstClass":"H7"})", RequestProblem::NotOffered, "Requirements.WorstClass"},
+        {R"({"WorstClass":3})", RequestProblem::NotString, "Requirements.WorstClass"},
+        {R"({"MaxPressureDrop":0})", RequestProblem::OutOfRange, "Requirements.MaxPressureDrop"},
+        {R"({"MaxFaceVelocity":25})", RequestProblem::OutOfRange, "Requirements.MaxFaceVelocity"},
+        {R"({"NoFrost":1})", RequestProblem::NotBoolean, "Requirements.NoFrost"},
+        {R"({"MinCoolingRecovered":-5})", RequestProblem::OutOfRange, "Requirements.MinCoolingRecovered"},
+    };
+    for (const Case& c : cases) {
+        Json request = Json::parse(R"({"Height":2000,"Width":2000})");
+        request["Requirements"] = Json::parse(c.block);
+        try {
+            ReadSelection(Bytes(request.dump()));
+            ADD_FAILURE() << "opened: " << c.block;
+        } catch (const SelectionRefused& e) {
+            EXPECT_EQ(e.Fault(), SelectionFault::Field) << c.block;
+            EXPECT_EQ(e.Problem(), c.problem) << c.block << ": " << e.what();
+            EXPECT_EQ(e.Field(), c.field) << c.block << ": " << e.what();
+            for (LanguageNumber language : {Language::German, Language::English, Language::Chinese}) {
+                SetCurrentLanguage(language);
+                EXPECT_TRUE(RefusalMessage(e, QStringLiteral("a.vrsel")).contains(QString::fromUtf8(c.field)))
+                    << c.block << " " << language;
+            }
+            SetCurrentLanguage(Language::English);
+        }
+    }
+    // Cooling can be asked for only where a summer case is calculated.
+    const auto cooling = [](const char* summer) {
+        Json request = Json::parse(summer);
+        request["Requirements"] = Json::parse(R"({"MinCoolingRecovered":10})");
+        return Bytes(request.dump());
+    };
+    EXPECT_NO_THROW(ReadSelection(cooling(R"({"Height":2000,"Width":2000,"Summer":{}})")));
+    for (const char* without : {R"({"Height":2000,"Width":2000})",
+                                R"({"Height":2000,"Width":2000,"Summer":{},"ShowSummer":false})"}) {
+        try {
+            ReadSelection(cooling(without));
+            ADD_FAILURE() << "opened: " << without;
+        } catch (const SelectionRefused& e) {
+            EXPECT_EQ(e.Field(), "Requirements.MinCoolingRecovered") << without;
+        }
+    }
+}
+
 TEST(SelectionFile, AnythingElseIsRefusedNamingTheField) {
     struct Case {
         std::string bytes;

@@ -7,6 +7,7 @@
 
 #include "batch.h"
 #include "file_access.h"
+#include "find_mode.h"
 #include "program_version.h"
 
 #include <exception>
@@ -22,7 +23,8 @@ constexpr const char* kHelp =
     "Calculates rotary heat exchangers: reads one JSON request or an array of requests from FILE\n"
     "(standard input when FILE is missing or \"-\") and writes one JSON result per request to\n"
     "standard output. A request's \"mode\" chooses the calculation: rotor (the default), air,\n"
-    "geometry, weight, leakage or sizes. A request that is refused is answered with {\"error\": ...}.\n"
+    "geometry, weight, leakage, sizes, annual or find (every catalogue rotor checked against\n"
+    "the selection's requirements). A request that is refused is answered with {\"error\": ...}.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
@@ -64,6 +66,7 @@ int Run(int argc, char** argv) {
             haveFile = true;
         }
     }
+    RegisterFindMode();
     std::ios::sync_with_stdio(false);
     const bool named = !path.empty() && path != "-";
     const std::string shown = named ? path : "standard input";

@@ -20,6 +20,10 @@ struct Mode {
 // nullptr for a name that is no mode.
 const Mode* FindMode(std::string_view name);
 
+// Adds a mode kept in a library of its own, one that needs more than this library does; a program
+// registers it before its first request. A name already taken keeps its mode.
+void RegisterMode(const Mode& mode);
+
 Json RunRotorMode(const RequestReader& request);
 Json RunAirMode(const RequestReader& request);
 Json RunGeometryMode(const RequestReader& request);

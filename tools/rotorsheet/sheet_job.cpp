@@ -3,6 +3,7 @@
 #include "annual_request.h"
 #include "annual_selection.h"
 #include "calculate_selection.h"
+#include "comparison_page.h"
 #include "data_sheet_page.h"
 #include "selection_chart.h"
 #include "selection_pages.h"
@@ -44,6 +45,33 @@ PageProcedure AnnualPage(const CalculatedSelection& calculated, const AnnualProg
     };
 }
 
+constexpr TextId kNoCandidate = 1053;
+// The most candidates a comparison shows side by side.
+constexpr std::size_t kComparedMost = 4;
+
+// The comparison page: the search for the selection's requirements, the years with an annual
+// block, and the leading passing candidates side by side.
+PageProcedure ComparisonPage(const Selection& selection, const std::filesystem::path& folder)
+{
+    std::vector<FoundRotor> found = FindRotors(selection);
+    if (selection.annual && !selection.annual->weather.empty()) {
+        const std::filesystem::path file = request::WeatherPathOf(selection.annual->weather, folder);
+        try {
+            AddYears(found, selection, request::ReadWeatherFile(file));
+        } catch (const WeatherFileError& e) {
+            throw SheetRefused("Annual.Weather", WeatherFileMessage(file.string(), e, CurrentLanguage()));
+        }
+    }
+    RankFound(found, selection.annual.value_or(AnnualInputs{}));
+    std::vector<const FoundRotor*> chosen;
+    for (const FoundRotor& f : found)
+        if (f.passes && chosen.size() < kComparedMost) chosen.push_back(&f);
+    if (chosen.empty()) throw SheetRefused("Requirements", LoadText(kNoCandidate));
+    return [page = ComparisonPageValuesOf(selection, chosen)](PageCanvas& canvas, int) {
+        DrawComparisonPage(canvas, page);
+    };
+}
+
 PageKind PageKindOf(SheetPage page)
 {
     switch (page) {
@@ -54,6 +82,7 @@ PageKind PageKindOf(SheetPage page)
     case SheetPage::Controller: return PageKind::ControllerDescription;
     case SheetPage::Annual:
         return PageKind::Annual;
+    case SheetPage::Comparison: return PageKind::Comparison;
     }
     return PageKind::DataSheet;
 }
@@ -98,6 +127,9 @@ PreparedSheet PrepareSheet(const SheetRequest& request, const AnnualProgress& pr
             break;
         case SheetPage::Annual:
             prepared.pages.push_back(AnnualPage(calculated, progress, folder));
+            break;
+        case SheetPage::Comparison:
+            prepared.pages.push_back(ComparisonPage(calculated.selection, folder));
             break;
         case SheetPage::Controller:
             prepared.pages.push_back([description = ControllerDescriptionOf(calculated.selection)](

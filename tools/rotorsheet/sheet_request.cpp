@@ -19,7 +19,8 @@ struct PageName {
 };
 constexpr PageName kPages[] = {{"datasheet", SheetPage::DataSheet},   {"product", SheetPage::Product},
                                {"controller", SheetPage::Controller}, {"leakage", SheetPage::Leakage},
-                               {"chart", SheetPage::Chart},           {"annual", SheetPage::Annual}};
+                               {"chart", SheetPage::Chart},           {"annual", SheetPage::Annual},
+                               {"comparison", SheetPage::Comparison}};
 
 std::vector<SheetPage> ReadPages(const RequestReader& r)
 {
@@ -42,8 +43,8 @@ std::vector<SheetPage> ReadPages(const RequestReader& r)
         throw RequestError(
             RequestProblem::NotOffered, field,
             "field '" + field + "': unknown page \"" + request::CutForMessage(name) +
-                "\" (known: \"datasheet\", \"product\", \"controller\", \"leakage\", \"chart\", \"annual\")",
-            {"datasheet", "product", "controller", "leakage", "chart", "annual"});
+                "\" (known: \"datasheet\", \"product\", \"controller\", \"leakage\", \"chart\", \"annual\", \"comparison\")",
+            {"datasheet", "product", "controller", "leakage", "chart", "annual", "comparison"});
     }
     return pages;
 }
