@@ -1,16 +1,11 @@
 #include "page_canvas.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 
-#include <cmath>
+#include <algorithm>
 
 namespace velmarsund {
-namespace {
-
-// The largest height of a Chinese bold text that is drawn a size larger (the page's normal text).
-constexpr int kLargestSizedUp = 34;
-
-} // namespace
 
 void PageCanvas::SetPen(double width, PenStyle style, const QColor& colour)
 {
@@ -28,16 +23,17 @@ void PageCanvas::SetBrush(BrushStyle style, const QColor& colour)
 QFont PageCanvas::CurrentFont() const
 {
     QFont font = state_.font;
-    int height = state_.fontHeight;
-    bool bold = state_.fontStyle == FontStyle::Bold;
-    // The Chinese face has no bold: a bold made up from its regular letters smears them at the
-    // preview's small sizes, so Chinese bold texts are drawn regular and, up to the page's normal
-    // height, a size larger instead (the large headings are larger than their lines already).
-    if (bold && font.families().contains(QStringLiteral("WenQuanYi Micro Hei"))) {
-        bold = false;
-        if (height <= kLargestSizedUp) height = static_cast<int>(std::lround(height * 1.1));
+    const bool bold = state_.fontStyle == FontStyle::Bold;
+    // Chinese bold from the face that has a bold of its own, not one made up from regular letters
+    // (which smears them at the preview's small sizes); that face stays behind for the regular.
+    const QString boldChinese = QStringLiteral("Noto Sans CJK SC");
+    if (bold && font.families().contains(boldChinese)) {
+        QStringList families = font.families();
+        families.removeAll(boldChinese);
+        families.insert(1, boldChinese);
+        font.setFamilies(families);
     }
-    font.setPixelSize(std::max(1, height));
+    font.setPixelSize(std::max(1, state_.fontHeight));
     font.setBold(bold);
     font.setItalic(state_.fontStyle == FontStyle::Italic);
     // Widths in logical units, the same on every device: no hinting to device pixels.
