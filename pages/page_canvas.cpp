@@ -1,7 +1,6 @@
 #include "page_canvas.h"
 
 #include <QFontMetricsF>
-#include <QStringList>
 
 #include <algorithm>
 
@@ -23,18 +22,10 @@ void PageCanvas::SetBrush(BrushStyle style, const QColor& colour)
 QFont PageCanvas::CurrentFont() const
 {
     QFont font = state_.font;
-    const bool bold = state_.fontStyle == FontStyle::Bold;
-    // Chinese bold from the face that has a bold of its own, not one made up from regular letters
-    // (which smears them at the preview's small sizes); that face stays behind for the regular.
-    const QString boldChinese = QStringLiteral("Noto Sans CJK SC");
-    if (bold && font.families().contains(boldChinese)) {
-        QStringList families = font.families();
-        families.removeAll(boldChinese);
-        families.insert(1, boldChinese);
-        font.setFamilies(families);
-    }
+    // Bold in every language: Chinese bold is its face emboldened (a face with a bold of its own
+    // shares glyphs between characters and radicals, and a PDF's text would give the radicals).
     font.setPixelSize(std::max(1, state_.fontHeight));
-    font.setBold(bold);
+    font.setBold(state_.fontStyle == FontStyle::Bold);
     font.setItalic(state_.fontStyle == FontStyle::Italic);
     // Widths in logical units, the same on every device: no hinting to device pixels.
     font.setHintingPreference(QFont::PreferNoHinting);

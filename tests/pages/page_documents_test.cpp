@@ -62,7 +62,6 @@ TEST(PageDocuments, PdfIsA4WithTheAuthorEmbeddedFontsAndSearchableText)
     const QString fonts = RunTool(QStringLiteral("pdffonts"), {path});
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("WenQuanYiMicroHei"))) << fonts.toStdString();
-    EXPECT_TRUE(fonts.contains(QStringLiteral("NotoSansCJKsc-Bold"))) << fonts.toStdString(); // Chinese bold
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans-Bold"))) << fonts.toStdString();
     EXPECT_EQ(testing::FontsNotEmbedded(fonts), QStringList()) << fonts.toStdString();
     EXPECT_EQ(testing::FontsNotDeclared(fonts), QStringList()) << fonts.toStdString();
@@ -71,6 +70,8 @@ TEST(PageDocuments, PdfIsA4WithTheAuthorEmbeddedFontsAndSearchableText)
     EXPECT_TRUE(text.contains(QStringLiteral("page 1, export 1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("page 2, export 1")));
     EXPECT_TRUE(text.contains(QStringLiteral("Zuluft Приточный 送风 Powietrze nawiewane")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Heading 送风"))) << "Chinese bold stays searchable";
+    EXPECT_TRUE(text.contains(QChar(0x20bd))) << text.toStdString(); // the rouble sign
     EXPECT_TRUE(text.contains(QStringLiteral("Velmarsund GmbH")));
 }
 
