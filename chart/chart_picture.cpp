@@ -96,6 +96,32 @@ std::vector<QLineF> ProcessPieces(const ChartScale& scale, const std::vector<Pro
     return pieces;
 }
 
+// A summer line: dashes of twice the pen's width with gaps as long, shorter on a short line, so
+// that at least three dashes show however short it is; drawn with the current pen, solid.
+void DashedPolyline(PageCanvas& canvas, const QPolygonF& points, double penWidth)
+{
+    double length = 0;
+    for (qsizetype i = 1; i < points.size(); ++i) length += QLineF(points[i - 1], points[i]).length();
+    if (length <= 0) return;
+    double dash = 2 * std::max(penWidth, 1.0);
+    if (length < 5 * dash) dash = length / 5;
+    // Along the line: dash k from 2k to 2k + 1 times `dash`, a gap after it.
+    double start = 0;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const QLineF piece(points[i - 1], points[i]);
+        const double pieceLength = piece.length();
+        if (pieceLength <= 0) continue;
+        const double end = start + pieceLength;
+        for (auto k = static_cast<long long>(std::floor(start / (2 * dash))); 2 * k * dash < end; ++k) {
+            const double from = std::max(start, 2 * k * dash);
+            const double to = std::min(end, (2 * k + 1) * dash);
+            if (to > from)
+                canvas.Line(piece.pointAt((from - start) / pieceLength), piece.pointAt((to - start) / pieceLength));
+        }
+        start = end;
+    }
+}
+
 bool CrossesAny(const std::vector<QLineF>& pieces, const QPolygonF& outline)
 {
     return std::any_of(pieces.begin(), pieces.end(), [&](const QLineF& l) { return Crosses(l, outline); });
@@ -211,6 +237,7 @@ void ChartPainter::HumidityLines()
     GridText();
     const int count = Rounded((r_.xMax - r_.xMin) / r_.xStep);
     const bool everyOther = units_ == UnitSystem::IP && r_.xMax > 25;
+    double widestLabel = 0;
     for (int i = 0; i <= count; ++i) {
         const double x = r_.xMin + i * r_.xStep;
         const QPointF foot = At(r_.tMin, x) - AlongY(f / 2);
@@ -220,6 +247,7 @@ void ChartPainter::HumidityLines()
             Fixed(ConvertUnit(Quantity::HumidityRatio, Unit::GramPerKilogram,
                               UnitChoice(units_, Unit::GramPerKilogram, Unit::GrainPerPound), x),
                   0);
+        widestLabel = std::max(widestLabel, c_.TextWidth(label));
         if (carrier_)
             WriteCentred(foot - AlongY(f * 0.2), TextAlign::Right, label);
         else
@@ -228,7 +256,10 @@ void ChartPainter::HumidityLines()
     const QString title = Text(209) + (units_ == UnitSystem::SI ? QStringLiteral(" [g/kg]") : QStringLiteral(" [gr/lb]"));
     const QPointF middle = At(r_.tMin, (r_.xMin + r_.xMax) / 2);
     if (carrier_) {
-        WriteTurned(middle - AlongY(f * 2.6), 90, title);
+        // Turned, its letters reach from its point towards the axis: beyond the widest tick label,
+        // with a gap.
+        const double labels = f * 0.7 + widestLabel + f * kLineBox + f * 0.2;
+        WriteTurned(middle - AlongY(std::max(f * 2.6, labels)), 90, title);
     } else {
         // Below the tick labels, however tall the script's letters are.
         const double below = std::max(f * 1.3, f * 0.7 + s_.GridFontHeight() * kLineBox);
@@ -296,17 +327,29 @@ void ChartPainter::EnthalpyLines()
     // labels alone.
     const QString title = Text(210) + (units_ == UnitSystem::SI ? QStringLiteral(" [kJ/kg]") : QStringLiteral(" [BTU/lb]"));
     const double width = c_.TextWidth(title);
-    const auto place = [&](const Labelled& line) {
+    // `along` is where on the line its middle stands, from its start (0) to its end (1).
+    const auto place = [&](const Labelled& line, double along) {
         const QPointF d = line.to - line.from;
         double angle = -std::atan2(d.y(), d.x()) * 180 / std::numbers::pi;
         if (angle > 90) angle -= 180;
         if (angle < -90) angle += 180;
         const QPointF normal(-d.y(), d.x());
         const QPointF offset = normal / std::hypot(normal.x(), normal.y()) * f * 0.3;
-        const QPointF at = (line.from + line.to) / 2 + (offset.y() < 0 ? offset : -offset);
+        const QPointF at = line.from + d * along + (offset.y() < 0 ? offset : -offset);
         QPolygonF box(QRectF(-width / 2, 0, width, g * kLineBox));
         box = QTransform().translate(at.x(), at.y()).rotate(-angle).map(box);
         return std::tuple{at, angle, box};
+    };
+    // A process point keeps the room of its circle and of the number written beside it.
+    const double pointRoom = 3 * s_.PenWidth() + 0.25 * g + 2 * g;
+    std::vector<QPolygonF> points;
+    for (const QLineF& piece : processes_)
+        for (const QPointF& p : {piece.p1(), piece.p2()})
+            points.push_back(QPolygonF(QRectF(p - QPointF(pointRoom, pointRoom), QSizeF(2 * pointRoom, 2 * pointRoom))));
+    const auto clearOfProcesses = [&](const QPolygonF& box) {
+        return !CrossesAny(processes_, box) && std::none_of(points.begin(), points.end(), [&](const QPolygonF& p) {
+            return p.boundingRect().intersects(box.boundingRect()) && !p.intersected(box).isEmpty();
+        });
     };
     const std::size_t middle = labelled.size() / 2;
     const auto write = [&](const QPointF& at, double angle) {
@@ -314,20 +357,26 @@ void ChartPainter::EnthalpyLines()
         WriteTurned(at, angle, title);
         c_.SetOpaqueText(false);
     };
+    // The middle of the middle line first, then further along the lines and further from the
+    // middle one.
     for (const bool processes : {true, false})
-        for (std::size_t step = 0; step <= labelled.size(); ++step) {
-            for (const std::size_t i : {middle - std::min(step, middle), middle + step}) {
-                if (i >= labelled.size()) continue;
-                const auto [at, angle, box] = place(labelled[i]);
-                const bool clear = std::none_of(written.begin(), written.end(),
-                                                [&](const QRectF& w) { return box.intersects(QPolygonF(w)); });
-                if (clear && (!processes || !CrossesAny(processes_, box))) {
-                    write(at, angle);
-                    return;
+        for (const double along : {0.5, 0.38, 0.62, 0.26, 0.74})
+            for (std::size_t step = 0; step <= labelled.size(); ++step) {
+                for (const std::size_t i : {middle - std::min(step, middle), middle + step}) {
+                    if (i >= labelled.size()) continue;
+                    const auto [at, angle, box] = place(labelled[i], along);
+                    if (!std::all_of(box.begin(), box.end(),
+                                     [&](const QPointF& corner) { return plot_.containsPoint(corner, Qt::OddEvenFill); }))
+                        continue;
+                    const bool clear = std::none_of(written.begin(), written.end(),
+                                                    [&](const QRectF& w) { return box.intersects(QPolygonF(w)); });
+                    if (clear && (!processes || clearOfProcesses(box))) {
+                        write(at, angle);
+                        return;
+                    }
                 }
             }
-        }
-    const auto [at, angle, box] = place(labelled.front());
+    const auto [at, angle, box] = place(labelled.front(), 0.5);
     write(at, angle);
 }
 
@@ -577,10 +626,17 @@ void ProcessLabels::Legend()
         return std::any_of(lines_.begin(), lines_.end(),
                            [&](const ProcessLine& l) { return !l.empty() && test(l.front()); });
     };
+    // The seasons by the captions of the selection, where the lines carry them.
+    const auto season = [&](bool summer) {
+        for (const ProcessLine& l : lines_)
+            if (!l.empty() && (l.front().penStyle == 2) == summer && !l.front().season.isEmpty())
+                return l.front().season;
+        return LoadText(summer ? 666 : 665, language);
+    };
     if (drawn([](const ProcessPoint& p) { return p.penStyle != 2; }))
-        rows.push_back({PenStyle::Solid, Qt::black, LoadText(665, language)});
+        rows.push_back({PenStyle::Solid, Qt::black, season(false)});
     if (drawn([](const ProcessPoint& p) { return p.penStyle == 2; }))
-        rows.push_back({PenStyle::Dotted, Qt::black, LoadText(666, language)});
+        rows.push_back({PenStyle::Dotted, Qt::black, season(true)});
     for (const auto& [number, text] : {std::pair{11, 667}, std::pair{21, 668}})
         for (const ProcessLine& l : lines_)
             if (!l.empty() && l.front().number == number) {
@@ -624,8 +680,11 @@ void ProcessLabels::Legend()
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const double y = box->top() + pad + (k + 0.5) * rowHeight;
         const double x = box->left() + pad;
-        c_.SetPen(3 * s_.PenWidth(), rows[k].style, rows[k].colour);
-        c_.Line(QPointF(x, y), QPointF(x + sample, y));
+        c_.SetPen(3 * s_.PenWidth(), PenStyle::Solid, rows[k].colour);
+        if (rows[k].style == PenStyle::Dotted)
+            DashedPolyline(c_, QPolygonF{QPointF(x, y), QPointF(x + sample, y)}, 3 * s_.PenWidth());
+        else
+            c_.Line(QPointF(x, y), QPointF(x + sample, y));
         c_.Text(x + sample + gap, y - g_ / 2, rows[k].text);
     }
     taken_.push_back(QPolygonF(*box));
@@ -711,8 +770,11 @@ bool DrawProcessPicture(PageCanvas& canvas, const ChartSettings& settings, const
             if (line.empty()) continue;
             QPolygonF points;
             for (const ProcessPoint& p : line) points << scale.At(scale.Ordinate(p.t, p.x), p.x);
-            canvas.SetPen(3 * w, line.front().penStyle == 2 ? PenStyle::Dotted : PenStyle::Solid, line.front().pen);
-            canvas.Polyline(points);
+            canvas.SetPen(3 * w, PenStyle::Solid, line.front().pen);
+            if (line.front().penStyle == 2)
+                DashedPolyline(canvas, points, 3 * w);
+            else
+                canvas.Polyline(points);
             for (int i = 0; i < points.size(); ++i) {
                 const ProcessPoint& p = line[static_cast<std::size_t>(i)];
                 canvas.SetPen(0, PenStyle::Solid, Qt::black);

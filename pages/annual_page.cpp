@@ -5,6 +5,7 @@
 #include "page_canvas.h"
 #include "text_format.h"
 #include "text_table.h"
+#include "unit_symbols.h"
 
 #include <QFileInfo>
 
@@ -19,7 +20,7 @@ constexpr TextId kTitle = 700, kWeatherFile = 701, kOperatingHours = 702, kMonda
 constexpr TextId kSetpoint = 705, kFanEfficiency = 706, kHeatPrice = 707, kElectricityPrice = 708;
 constexpr TextId kCoolingCop = 709, kInvestment = 710, kFirstMonth = 712, kYear = 724;
 constexpr TextId kRowTexts[] = {725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737, 738};
-constexpr TextId kMoneySaved = 738, kPayback = 739, kYears = 740;
+constexpr TextId kMoneySaved = 738, kPayback = 739, kYears = 740, kYearsOfAFraction = 901;
 constexpr TextId kHeatingSaved = 741, kCoolingSaved = 742, kFanAndDrive = 743;
 constexpr TextId kMonthPlot = 744, kDurationPlot = 745, kYearHoursText = 746;
 constexpr TextId kHeatingHours = 726, kCoolingHours = 727, kIdleHours = 728, kFailedHours = 730;
@@ -55,8 +56,8 @@ double EnergyShown(double kwh, UnitSystem units) {
                        UnitChoice(units, Unit::KilowattHour, Unit::KiloBtu), kwh);
 }
 
-QString EnergyUnit(UnitSystem units) {
-    return units == UnitSystem::IP ? QStringLiteral("kBtu") : QStringLiteral("kWh");
+QString EnergyUnit(UnitSystem units, LanguageNumber language) {
+    return units == UnitSystem::IP ? QStringLiteral("kBtu") : UnitText(UnitSymbol::KilowattHour, language);
 }
 
 double TempShown(double celsius, UnitSystem units) {
@@ -338,8 +339,31 @@ QString AnnualCellText(AnnualRow row, double value, UnitSystem units, const Numb
     else if (row == AnnualRow::WaterRecovered)
         shown = ConvertUnit(Quantity::Mass, Unit::Kilogram, UnitChoice(units, Unit::Kilogram, Unit::Pound),
                             value);
-    // No grouping: a year's figure keeps to its column.
-    return FormatFixed(shown, 0, 10, separators);
+    // Grouped like the axis of the bar chart.
+    return FormatNumber(shown, 0, 10, separators);
+}
+
+// An amount of money with the currency where the language writes it: before the amount in English
+// and Chinese, after it with a blank in the other languages; a currency written in letters keeps a
+// blank before the amount too.
+QString MoneyText(const QString& amount, const QString& currency, LanguageNumber language)
+{
+    if (currency.isEmpty()) return amount;
+    if (language == Language::English || language == Language::Chinese) {
+        const bool letters = std::any_of(currency.begin(), currency.end(), [](QChar c) { return c.isLetter(); });
+        return currency + (letters ? QStringLiteral(" ") : QString()) + amount;
+    }
+    return amount + QChar(0x00a0) + currency;
+}
+
+// A number of years with one decimal and the word the language takes for it: French singular
+// below two, Polish and Russian the genitive singular of a fraction.
+QString YearsText(double years, const NumberSeparators& separators, LanguageNumber language)
+{
+    const QString number = FormatFixed(years, 1, 10, separators);
+    const bool singular = language == Language::Polish || language == Language::Russian ||
+                          (language == Language::French && years < 1.95);
+    return number + QLatin1Char(' ') + LoadText(singular ? kYearsOfAFraction : kYears, language);
 }
 
 AnnualTable AnnualTableOf(const AnnualResults& results, const AnnualInputs& inputs, UnitSystem units,
@@ -355,9 +379,9 @@ AnnualTable AnnualTableOf(const AnnualResults& results, const AnnualInputs& inpu
         t.rows.push_back(row);
         t.labels.push_back(LoadText(kRowTexts[r], language));
         QString unit = LoadText(kHourUnit, language);
-        if (IsEnergy(row)) unit = EnergyUnit(units);
+        if (IsEnergy(row)) unit = EnergyUnit(units, language);
         if (row == AnnualRow::WaterRecovered)
-            unit = units == UnitSystem::IP ? QStringLiteral("lb") : QStringLiteral("kg");
+            unit = UnitText(units == UnitSystem::IP ? UnitSymbol::Pound : UnitSymbol::Kilogram, language);
         if (row == AnnualRow::MoneySaved) unit = QString::fromStdString(inputs.currency);
         t.units.push_back(unit);
         std::array<QString, 13> cells;
@@ -377,8 +401,8 @@ std::vector<std::pair<QString, QString>> AnnualInputTexts(const AnnualPageValues
     const auto fixed = [&](double value, int digits) { return FormatFixed(value, digits, 10, v.separators); };
     const QString currency = QString::fromStdString(in.currency);
     const auto price = [&](double p) {
-        return fixed(p, 3) + QLatin1Char(' ') + (currency.isEmpty() ? QString() : currency) +
-               QStringLiteral("/kWh");
+        return MoneyText(fixed(p, 3), currency, language) + QLatin1Char('/') +
+               UnitText(UnitSymbol::KilowattHour, language);
     };
     std::vector<std::pair<QString, QString>> texts;
     QString weather = v.location;
@@ -400,8 +424,7 @@ std::vector<std::pair<QString, QString>> AnnualInputTexts(const AnnualPageValues
     texts.emplace_back(label(kHeatPrice), in.heatPrice ? price(*in.heatPrice) : none);
     texts.emplace_back(label(kElectricityPrice), in.electricityPrice ? price(*in.electricityPrice) : none);
     texts.emplace_back(label(kInvestment),
-                       in.investment ? fixed(*in.investment, 0) +
-                                           (currency.isEmpty() ? QString() : QLatin1Char(' ') + currency)
+                       in.investment ? MoneyText(FormatNumber(*in.investment, 0, 10, v.separators), currency, language)
                                      : none);
     return texts;
 }
@@ -412,11 +435,10 @@ QString AnnualSavingText(const AnnualPageValues& v) {
     if (!saved) return {};
     const QString currency = QString::fromStdString(v.inputs.currency);
     QString text = LoadText(kMoneySaved, language) + LabelColon(language) + QLatin1Char(' ') +
-                   FormatFixed(*saved, 0, 10, v.separators) +
-                   (currency.isEmpty() ? QString() : QLatin1Char(' ') + currency);
+                   MoneyText(FormatNumber(*saved, 0, 10, v.separators), currency, language);
     if (const std::optional<double> payback = PaybackYears(v.results.year, v.inputs))
         text += QStringLiteral("     ") + LoadText(kPayback, language) + LabelColon(language) + QLatin1Char(' ') +
-                FormatFixed(*payback, 1, 10, v.separators) + QLatin1Char(' ') + LoadText(kYears, language);
+                YearsText(*payback, v.separators, language);
     return text;
 }
 
@@ -435,7 +457,7 @@ void DrawAnnualMonthBars(PageCanvas& c, const QRectF& area, const AnnualPageValu
         labelWidth = std::max(labelWidth, c.TextWidth(FormatNumber(value, 0, 10, v.separators)));
     const PlotFrame f = DrawPlotFrame(c, area,
                                       LoadText(kMonthPlot, language) + QStringLiteral(" (") +
-                                          EnergyUnit(v.units) + QLatin1Char(')'),
+                                          EnergyUnit(v.units, language) + QLatin1Char(')'),
                                       labelWidth, 3);
     const QRectF& p = f.plot;
     const auto yOf = [&](double value) { return p.bottom() - value / scaleTop * p.height(); };
@@ -475,14 +497,25 @@ void DrawAnnualMonthBars(PageCanvas& c, const QRectF& area, const AnnualPageValu
     c.SetBrush(BrushStyle::Clear);
     c.SetPen(0);
 
-    // The months under their groups: their short names where they fit, else their numbers.
-    bool names = true;
-    for (int m = 0; m < 12; ++m)
-        if (c.TextWidth(LoadText(kFirstMonth + m, language)) > group - 8) names = false;
+    // The months under their groups by their short names as the table above names them: smaller
+    // where they do not fit (down to two thirds), and only then by their numbers.
+    const int height = c.State().fontHeight;
+    const auto fit = [&] {
+        for (int m = 0; m < 12; ++m)
+            if (c.TextWidth(LoadText(kFirstMonth + m, language)) > group - 8) return false;
+        return true;
+    };
+    bool names = fit();
+    for (int smaller = height - 1; !names && smaller >= (height * 2 + 2) / 3; --smaller) {
+        c.SetFontHeight(smaller);
+        names = fit();
+    }
+    if (!names) c.SetFontHeight(height);
     c.SetTextAlign(TextAlign::Centre);
     for (int m = 0; m < 12; ++m)
         c.Text(p.left() + group * (m + 0.5), p.bottom() + 8,
                names ? LoadText(kFirstMonth + m, language) : QString::number(m + 1));
+    c.SetFontHeight(height);
 
     const double width = area.width();
     LegendItem(c, area.left(), f.legendTop, kHeatingColour, false, LoadText(kHeatingSaved, language), width);

@@ -45,6 +45,10 @@ std::optional<double> AnnualRowValue(AnnualRow row, const AnnualFigures& figures
 // The text of a row's figure (engine units) in a table cell: hours as counted; energy in kWh (SI)
 // or kBtu (IP), water in kg or lb, money, all without decimals.
 QString AnnualCellText(AnnualRow row, double value, UnitSystem units, const NumberSeparators& separators);
+// An amount of money with the currency placed as the language writes it.
+QString MoneyText(const QString& amount, const QString& currency, LanguageNumber language);
+// A number of years with one decimal and the word the language's plural rules give a fraction.
+QString YearsText(double years, const NumberSeparators& separators, LanguageNumber language);
 
 // The results table as the page and the window show it.
 struct AnnualTable {

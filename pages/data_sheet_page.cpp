@@ -9,6 +9,7 @@
 #include "page_pictures.h"
 #include "rotor_data.h"
 #include "text_table.h"
+#include "unit_symbols.h"
 
 #include <QStringList>
 
@@ -50,7 +51,11 @@ private:
     bool Ip() const { return v_.units == UnitSystem::IP; }
     QString Pick(const char* si, const char* ip) const { return QString::fromUtf8(Ip() ? ip : si); }
     // Weight and motor as the rotor panel shows them.
-    DriveTexts Drive() const { return DriveTextsOf(v_.weightKg, v_.diameter, v_.matrixType, v_.units, v_.separators); }
+    DriveTexts Drive() const
+    {
+        return DriveTextsOf(v_.weightKg, v_.diameter, v_.matrixType, v_.units, v_.separators, v_.frame.language);
+    }
+    QString Unit(UnitSymbol unit) const { return UnitText(unit, v_.frame.language); }
     QString Fixed(double value, int digits) const { return FormatFixed(value, digits, 10, v_.separators); }
 
     void At(double x, double y, const QString& text, TextAlign align = TextAlign::Left)
@@ -100,7 +105,7 @@ private:
     // A heading broken at the blank that balances its two lines; whole when it fits `room`.
     QStringList TwoLines(const QString& text, double room) const;
     // One row of a state table: label, unit and values; with `wetBulbRow` >= 0 the row carries
-    // " (DB/WB)" and each value the wet-bulb value of that row.
+    // "(DB/WB)" in the page's language and each value the wet-bulb value of that row.
     void TableRow(const GridTexts& table, int row, double y, double labelX, int wetBulbRow = -1);
     void TableRows();
     // The heading of a block of rows, left of their labels: on one line when it fits, else on two
@@ -181,7 +186,7 @@ void DataSheetPainter::Draw()
     Dimensions();
     HousingAndProfileLines();
     DeliveryNotes();
-    for (double y : {2494, 2536, 2578}) At(1880, y, Text(671));
+    for (double y : {2494, 2536, 2578}) At(1880, y, Unit(UnitSymbol::Millimetre));
     if (Ip()) InchLines();
 
     const int drawing = v_.seriesIndex == 3   ? PagePicture::HousingHxk
@@ -268,14 +273,21 @@ QStringList DataSheetPainter::TwoLines(const QString& text, double room) const {
 void DataSheetPainter::TableRow(const GridTexts& table, int row, double y, double labelX, int wetBulbRow)
 {
     const bool wetBulb = wetBulbRow >= 0 && v_.wetBulbOnDataSheet;
-    At(labelX, y, table.Cell(0, row) + (wetBulb ? QStringLiteral(" (DB/WB)") : QString()));
-    FittedAt(columns_.unit, y, table.Cell(columns_.unitColumn, row), TextAlign::Left,
-             PageGrid::Right - columns_.unit);
+    std::vector<QString> values;
     for (int column : ValueColumns()) {
         QString value = WithoutLeadingBlanks(table.Cell(column, row));
         if (wetBulb) value += QStringLiteral(" / ") + WithoutLeadingBlanks(table.Cell(column, wetBulbRow));
-        At(Edge(column), y, value, TextAlign::Right);
+        values.push_back(value);
     }
+    // The label ends before the first value begins: smaller where a long label meets a long number.
+    const double firstValue = Edge(ValueColumns().front()) - c_.TextWidth(values.front());
+    // The temperature row names its two values: dry bulb and wet bulb, in the page's language.
+    QString label = table.Cell(0, row);
+    if (wetBulb) label += (v_.frame.language == Language::Chinese ? QString() : QStringLiteral(" ")) + Text(900);
+    FittedAt(labelX, y, label, TextAlign::Left, firstValue - kTextGap - labelX);
+    FittedAt(columns_.unit, y, table.Cell(columns_.unitColumn, row), TextAlign::Left,
+             PageGrid::Right - columns_.unit);
+    for (std::size_t i = 0; i < values.size(); ++i) At(Edge(ValueColumns()[i]), y, values[i], TextAlign::Right);
 }
 
 void DataSheetPainter::BlockHeading(double y, const QString& text, double room) {
@@ -325,25 +337,27 @@ void DataSheetPainter::CalculationBasis()
     At(250, 2158, Text(134));
     c_.SetFontStyle(FontStyle::Normal);
 
-    At(250, 2200, Text(1));
-    At(780, 2200, Ip() ? Text(669) : QStringLiteral("mbar"));
+    // Each label has the room up to its value, right-aligned at 750.
+    const auto basis = [&](double y, const QString& label, const QString& value) {
+        FittedAt(250, y, label, TextAlign::Left, 750 - c_.TextWidth(value) - kTextGap - 250);
+        if (!value.isEmpty()) At(750, y, value, TextAlign::Right);
+    };
+    At(780, 2200, Unit(Ip() ? UnitSymbol::Atmosphere : UnitSymbol::Millibar));
     const double pressure =
         ConvertUnit(Quantity::AirPressure, Unit::Millibar,
                     UnitChoice(v_.units, Unit::Millibar, Unit::Atmosphere), v_.airPressure);
-    At(750, 2200, Fixed(pressure, Ip() ? 2 : 0), TextAlign::Right);
+    basis(2200, Text(1), Fixed(pressure, Ip() ? 2 : 0));
 
-    At(250, 2242, Text(2));
-    At(780, 2242, Ip() ? Text(670) : QStringLiteral("m"));
+    At(780, 2242, Unit(Ip() ? UnitSymbol::Foot : UnitSymbol::Metre));
+    QString altitude;
     try {
-        const double altitude = AltitudeFromPressure(v_.airPressure);
-        At(750, 2242,
-           Fixed(ConvertUnit(Quantity::Length, Unit::Metre, UnitChoice(v_.units, Unit::Metre, Unit::Foot),
-                             altitude),
-                 0),
-           TextAlign::Right);
+        altitude = Fixed(ConvertUnit(Quantity::Length, Unit::Metre, UnitChoice(v_.units, Unit::Metre, Unit::Foot),
+                                     AltitudeFromPressure(v_.airPressure)),
+                         0);
     } catch (const MathError&) {
         // no altitude for a pressure the formula cannot take
     }
+    basis(2242, Text(2), altitude);
 }
 
 void DataSheetPainter::TypeLine()
@@ -358,7 +372,7 @@ void DataSheetPainter::TypeLine()
     }
     if (!matrix.isEmpty()) matrix += QStringLiteral("  ");
     c_.SetFontStyle(FontStyle::Bold);
-    At(250, 772, Text(136) + QStringLiteral(":   ") + matrix + v_.designation);
+    At(250, 772, Text(136) + LabelColon(v_.frame.language) + QStringLiteral("   ") + matrix + v_.designation);
     c_.SetFontStyle(FontStyle::Normal);
 }
 
@@ -391,26 +405,21 @@ void DataSheetPainter::HeatBlockLabels()
     At(250, 1916, Text(40));
 }
 
+// The baselines of the process table's rows.
+constexpr double kProcessRows[ProcessRow::Count] = {1580, 1622, 1664, 1706, 1790, 1832, 1874, 1916, 1958};
+
 void DataSheetPainter::ProcessUnits()
 {
-    const QString percent = QStringLiteral("%");
+    // The units of the result table: a unit only where the switches print its row with a number.
     const double room = PageGrid::Right - columns_.unit;
-    const auto unit = [&](double y, const QString& text) {
-        FittedAt(columns_.unit, y, text, TextAlign::Left, room);
-    };
-    unit(1580, percent);
-    unit(1622, percent);
-    if (v_.effectiveness.totalEffectiveness) unit(1664, percent);
-    if (v_.effectiveness.energyEfficiencyClass) unit(1706, percent);
-    for (double y : {1790, 1832, 1874})
-        unit(y, Pick("kW", "BTU/h"));
-    unit(1916, Pick("g/kg", "gr/lb"));
-    unit(1958, Pick("kg/h", "lb/h"));
+    for (int row = 0; row < ProcessRow::Count; ++row)
+        FittedAt(columns_.unit, kProcessRows[row], v_.tables.process.Cell(columns_.unitColumn, row), TextAlign::Left,
+                 room);
 }
 
 void DataSheetPainter::ProcessValues()
 {
-    constexpr double kRows[ProcessRow::Count] = {1580, 1622, 1664, 1706, 1790, 1832, 1874, 1916, 1958};
+    constexpr const double* kRows = kProcessRows;
     // A value (or the remark of a column without one) has the room of its column: from the edge
     // of the column before it; the first column as much as the second.
     const std::vector<int> columns = ValueColumns();
@@ -439,7 +448,7 @@ void DataSheetPainter::WarningLines()
 void DataSheetPainter::ProfileLabels()
 {
     // Each label has the room up to its value, right-aligned at 1870.
-    const QString colon = QStringLiteral(": ");
+    const QString colon = LabelColon(v_.frame.language) + QLatin1Char(' ');
     const auto label = [&](double y, const QString& text, const QString& value) {
         FittedAt(1350, y, text, TextAlign::Left, 1870 - c_.TextWidth(value) - kTextGap - 1350);
     };
@@ -469,9 +478,9 @@ void DataSheetPainter::ElectricalLabels()
     label(2200, Text(258) + QLatin1Char(' ') + Text(653), QString::number(kControllerSupplyVolts));
     label(2242, Text(466) + QLatin1Char(' ') + Text(654), drive.power);
     label(2284, Text(351), drive.current);
-    At(1680, 2200, QStringLiteral("Volt"));
-    At(1680, 2242, Pick("Watt", "HP"));
-    At(1680, 2284, QStringLiteral("A"));
+    At(1680, 2200, Unit(UnitSymbol::Volt));
+    At(1680, 2242, drive.powerUnit);
+    At(1680, 2284, Unit(UnitSymbol::Ampere));
 }
 
 void DataSheetPainter::Dimensions()
@@ -482,7 +491,7 @@ void DataSheetPainter::Dimensions()
         QString value;
         QString unit;
     };
-    const QString mm = Text(671);
+    const QString mm = Unit(UnitSymbol::Millimetre);
     const DriveTexts drive = Drive();
     const Item items[] = {
         {Text(54) + QStringLiteral(" (A)"), 2452, 2410, v_.heightText, mm},
@@ -522,9 +531,9 @@ void DataSheetPainter::InchLines()
 {
     c_.SetFontStyle(FontStyle::Italic);
     c_.SetFontHeight(kSmall);
-    const QString inch = QStringLiteral("in.");
+    const QString inch = Unit(UnitSymbol::Inch);
     for (double y : {2452, 2536, 2704, 2620}) At(750, y, inch);
-    At(1880, 2620, inch);
+    FittedAt(1880, 2620, inch, TextAlign::Left, PageGrid::Right - 1880);
     const auto inches = [this](double mm) {
         return Fixed(ConvertUnit(Quantity::Length, Unit::Millimetre, Unit::Inch, mm), 2);
     };

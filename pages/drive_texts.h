@@ -3,6 +3,7 @@
 // user's unit system: weight in kg or lb, power in W or HP, current in A. The rotor panel shows the
 // same texts.
 
+#include "language.h"
 #include "number_separators.h"
 #include "unit_system.h"
 
@@ -16,15 +17,15 @@ inline constexpr int kControllerSupplyVolts = 220;
 
 struct DriveTexts {
     QString weight;      // whole kg or lb
-    QString weightUnit;  // "kg" or "lb"
+    QString weightUnit;  // "kg" or "lb" as the language writes them
     QString power;       // whole W, or HP with 2 decimals
-    QString powerUnit;   // "Watt" or "HP"
+    QString powerUnit;   // "W" as the language writes it, or "HP"
     QString current;     // A with 2 decimals
 };
 
 // `weightKg` as the weight model gives it; the motor follows from the wheel diameter and the
-// matrix type.
+// matrix type; the units in `language`.
 DriveTexts DriveTextsOf(int weightKg, int diameter, int matrixType, UnitSystem units,
-                        const NumberSeparators& separators);
+                        const NumberSeparators& separators, LanguageNumber language);
 
 } // namespace velmarsund

@@ -1,8 +1,10 @@
 #include "leakage_page.h"
 
+#include "convert_unit.h"
 #include "number_format.h"
 #include "page_canvas.h"
 #include "text_table.h"
+#include "unit_symbols.h"
 
 #include <algorithm>
 
@@ -23,6 +25,24 @@ public:
 private:
     QString Text(TextId id) const { return LoadText(id, v_.frame.language); }
     QString Fixed(double value, int digits) const { return FormatFixed(value, digits, 10, v_.separators); }
+    // A gap's row: its label at 1300 and its width from 1750, or, where that is longer (inches and
+    // mm), against the text edge, both smaller (to four fifths) until they leave room between them.
+    void Gap(double y, const QString& label, const QString& value)
+    {
+        const int height = c_.State().fontHeight;
+        if (1750 + c_.TextWidth(value) <= PageGrid::Right) {
+            At(1300, y, label, TextAlign::Left);
+            At(1750, y, value, TextAlign::Left);
+            return;
+        }
+        int fitted = height;
+        while (fitted > (height * 4 + 4) / 5 && 1300 + c_.TextWidth(label) + 16 > PageGrid::Right - c_.TextWidth(value))
+            c_.SetFontHeight(--fitted);
+        const double down = (height - fitted) * 0.905; // the same baseline
+        At(1300, y + down, label, TextAlign::Left);
+        At(PageGrid::Right, y + down, value, TextAlign::Right);
+        c_.SetFontHeight(height);
+    }
     void At(double x, double y, const QString& text, TextAlign align)
     {
         c_.SetTextAlign(align);
@@ -116,19 +136,25 @@ void LeakagePainter::DataBlock()
 {
     c_.SetFontHeight(PageGrid::FontHeight);
     c_.SetTextAlign(TextAlign::Left);
-    const QString mm = QLatin1Char(' ') + Text(671);
+    // A length as the page's unit system writes it: mm, or inches with the catalogue's mm after them.
+    const auto length = [&](double mm, int digits) {
+        const QString metric = Fixed(mm, digits) + QLatin1Char(' ') + UnitText(UnitSymbol::Millimetre, v_.frame.language);
+        if (v_.units != UnitSystem::IP) return metric;
+        return Fixed(ConvertUnit(Quantity::Length, Unit::Millimetre, Unit::Inch, mm), 2) + QLatin1Char(' ') +
+               UnitText(UnitSymbol::Inch, v_.frame.language) + QStringLiteral(" (") + metric + QLatin1Char(')');
+    };
     At(250, 1766, Text(180), TextAlign::Left);
     At(750, 1766, v_.designation, TextAlign::Left);
     At(250, 1850, Text(82), TextAlign::Left);
-    At(750, 1850, QString::number(v_.diameter) + mm, TextAlign::Left);
+    At(750, 1850, length(v_.diameter, 0), TextAlign::Left);
     At(250, 1892, Text(201), TextAlign::Left);
     At(750, 1892, v_.profileCode, TextAlign::Left);
     At(250, 1934, Text(87), TextAlign::Left);
     At(750, 1934, Fixed(v_.speed, 1) + QLatin1Char(' ') + Text(196), TextAlign::Left);
     At(250, 2018, Text(397), TextAlign::Left);
     // The fan arrangements stand at 750 unless a stream's name needs more room.
-    const QString stream1 = v_.stream1 + QLatin1Char(':');
-    const QString stream2 = v_.stream2 + QLatin1Char(':');
+    const QString stream1 = v_.stream1 + LabelColon(v_.frame.language);
+    const QString stream2 = v_.stream2 + LabelColon(v_.frame.language);
     const double fans = std::max(750.0, 300 + std::max(c_.TextWidth(stream1), c_.TextWidth(stream2)) + 20);
     At(300, 2060, stream1, TextAlign::Left);
     At(fans, 2060, v_.fan1Text, TextAlign::Left);
@@ -140,10 +166,8 @@ void LeakagePainter::DataBlock()
     At(250, 2312, v_.texts.allAirVolumes, TextAlign::Left);
 
     At(1250, 1850, Text(433), TextAlign::Left);
-    At(1300, 1892, Text(431), TextAlign::Left);
-    At(1750, 1892, Fixed(v_.gapCircumference, 1) + mm, TextAlign::Left);
-    At(1300, 1934, Text(432), TextAlign::Left);
-    At(1750, 1934, Fixed(v_.gapSeparation, 1) + mm, TextAlign::Left);
+    Gap(1892, Text(431), length(v_.gapCircumference, 1));
+    Gap(1934, Text(432), length(v_.gapSeparation, 1));
     At(1250, 2018, Text(569), TextAlign::Left);
 
     // The seals by the series the designation names.
@@ -155,7 +179,7 @@ void LeakagePainter::DataBlock()
 } // namespace
 
 LeakagePageValues LeakagePageValuesOf(const LeakageView& view, const LeakageChoices& choices,
-                                      const QString& designation, const PageFrameValues& frame)
+                                      const QString& designation, const PageFrameValues& frame, UnitSystem units)
 {
     const LeakageCaptions captions = CurrentLeakageCaptions();
     LeakagePageValues v;
@@ -188,6 +212,7 @@ LeakagePageValues LeakagePageValuesOf(const LeakageView& view, const LeakageChoi
     v.oacf = r.OACF;
     v.eatr = r.EATR;
     v.separators = ProgramSeparators();
+    v.units = units;
     return v;
 }
 

@@ -7,6 +7,7 @@
 #include "leakage_view.h"
 #include "number_separators.h"
 #include "page_frame.h"
+#include "unit_system.h"
 
 #include <QString>
 
@@ -40,6 +41,7 @@ struct LeakagePageValues {
     double oacf = 0;
     double eatr = 0;
     NumberSeparators separators;
+    UnitSystem units = UnitSystem::SI; // inch-pound: the lengths in inches with the catalogue's mm
 
     bool operator==(const LeakagePageValues&) const = default;
 };
@@ -53,7 +55,7 @@ constexpr int RotorPurgeDetails = 1937, RotorDetails = 1938, RotorPurge = 1939, 
 // The page of what the leakage window shows for a selection and its choices (captions in the
 // current language, numbers with the program's separators).
 LeakagePageValues LeakagePageValuesOf(const LeakageView& view, const LeakageChoices& choices,
-                                      const QString& designation, const PageFrameValues& frame);
+                                      const QString& designation, const PageFrameValues& frame, UnitSystem units);
 
 // The rotor picture for a purge sector and the details switch.
 int LeakageRotorPicture(int purgeSector, bool details);

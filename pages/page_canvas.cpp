@@ -2,15 +2,9 @@
 
 #include <QFontMetricsF>
 
-#include <cmath>
+#include <algorithm>
 
 namespace velmarsund {
-namespace {
-
-// The largest height of a Chinese bold text that is drawn a size larger (the page's normal text).
-constexpr int kLargestSizedUp = 34;
-
-} // namespace
 
 void PageCanvas::SetPen(double width, PenStyle style, const QColor& colour)
 {
@@ -28,17 +22,10 @@ void PageCanvas::SetBrush(BrushStyle style, const QColor& colour)
 QFont PageCanvas::CurrentFont() const
 {
     QFont font = state_.font;
-    int height = state_.fontHeight;
-    bool bold = state_.fontStyle == FontStyle::Bold;
-    // The Chinese face has no bold: a bold made up from its regular letters smears them at the
-    // preview's small sizes, so Chinese bold texts are drawn regular and, up to the page's normal
-    // height, a size larger instead (the large headings are larger than their lines already).
-    if (bold && font.families().contains(QStringLiteral("WenQuanYi Micro Hei"))) {
-        bold = false;
-        if (height <= kLargestSizedUp) height = static_cast<int>(std::lround(height * 1.1));
-    }
-    font.setPixelSize(std::max(1, height));
-    font.setBold(bold);
+    // Bold in every language: Chinese bold is its face emboldened (a face with a bold of its own
+    // shares glyphs between characters and radicals, and a PDF's text would give the radicals).
+    font.setPixelSize(std::max(1, state_.fontHeight));
+    font.setBold(state_.fontStyle == FontStyle::Bold);
     font.setItalic(state_.fontStyle == FontStyle::Italic);
     // Widths in logical units, the same on every device: no hinting to device pixels.
     font.setHintingPreference(QFont::PreferNoHinting);

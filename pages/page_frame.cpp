@@ -5,6 +5,7 @@
 #include "text_table.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -66,6 +67,46 @@ void DrawAddressBlock(PageCanvas& canvas, LanguageNumber language) {
     }
 }
 
+// The height of a header value set on two lines in the room of one: both fit above the rule.
+constexpr int kHeaderTwoLineHeight = 25;
+
+// A text in `width` at the current height, else smaller down to four fifths of it on the same
+// baseline, else shortened at a word end.
+void ShrunkText(PageCanvas& canvas, const QRectF& clip, double x, double y, const QString& text, double width)
+{
+    const int height = canvas.State().fontHeight;
+    const int floor = (height * 4 + 4) / 5;
+    int fitted = height;
+    while (fitted > floor && canvas.TextWidth(text) > width) canvas.SetFontHeight(--fitted);
+    // The same baseline: the top moves down by the ascent the smaller letters lose.
+    const double down = (height - fitted) * 0.905;
+    canvas.ClippedText(clip.adjusted(0, 0, 0, down), x, y + down, FittedText(canvas, text, width));
+    canvas.SetFontHeight(height);
+}
+
+// A text whole on one line when it fits `width` at four fifths of the current height; else broken
+// at the blank (or, in a text without blanks, the character) that makes its first line the
+// longest that fits at `height`.
+QStringList TwoLinesOf(PageCanvas& canvas, const QString& text, double width, int height)
+{
+    const int current = canvas.State().fontHeight;
+    canvas.SetFontHeight((current * 4 + 4) / 5);
+    const bool fits = canvas.TextWidth(text) <= width;
+    canvas.SetFontHeight(height);
+    QStringList lines{text};
+    if (!fits) {
+        const bool blanks = text.contains(QLatin1Char(' '));
+        qsizetype best = -1;
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            const bool breakable = blanks ? text[i] == QLatin1Char(' ') : true;
+            if (breakable && canvas.TextWidth(text.left(i)) <= width) best = i;
+        }
+        if (best > 0) lines = {text.left(best).trimmed(), text.mid(best).trimmed()};
+    }
+    canvas.SetFontHeight(current);
+    return lines;
+}
+
 // The offer header lines: two lines in each of four boxes. The label boxes (1 and 3) grow to the
 // widest label of the language and the date and position box (4) to its longer value, within
 // bounds that leave the project the larger part of the line; what still does not fit its box is
@@ -88,9 +129,22 @@ void DrawHeaderLines(PageCanvas& canvas, const std::array<QString, 8>& header)
                                {left3, left4 - kGap, 0, 6},
                                {left4, Right, 1, 7}};
     for (const HeaderBox& b : boxes) {
+        const double width = b.right - b.left;
         const QRectF clip = Box(b.left, 142, b.right, 226);
-        canvas.ClippedText(clip, b.left, 142, FittedText(canvas, header[b.upper], b.right - b.left));
-        canvas.ClippedText(clip, b.left, 184, FittedText(canvas, header[b.lower], b.right - b.left));
+        ShrunkText(canvas, clip, b.left, 142, header[b.upper], width);
+        // The lower value (the project) may take two smaller lines down to the rule under the
+        // header: the building part and floor at its end are the point of it.
+        const QStringList lines = TwoLinesOf(canvas, header[b.lower], width, kHeaderTwoLineHeight);
+        if (lines.size() == 1) {
+            ShrunkText(canvas, clip, b.left, 184, header[b.lower], width);
+            continue;
+        }
+        const int height = canvas.State().fontHeight;
+        canvas.SetFontHeight(kHeaderTwoLineHeight);
+        const QRectF lower = Box(b.left, 180, b.right, RuleY(3) - 2);
+        canvas.ClippedText(lower, b.left, 180, lines[0]);
+        canvas.ClippedText(lower, b.left, 180 + kHeaderTwoLineHeight * 1.12, FittedText(canvas, lines[1], width));
+        canvas.SetFontHeight(height);
     }
 }
 
@@ -160,8 +214,7 @@ void DrawPageFrame(PageCanvas& canvas, const PageFrameValues& frame)
         canvas.Text(250, 562, LoadText(kNotesText, frame.language) + LabelColon(frame.language));
         const QRectF clip = Box(500, 604, 1950, 730);
         for (std::size_t i = 0; i < frame.notes.size(); ++i)
-            canvas.ClippedText(clip, 500, 604 + LineHeight * static_cast<double>(i),
-                               FittedText(canvas, frame.notes[i], clip.width()));
+            ShrunkText(canvas, clip, 500, 604 + LineHeight * static_cast<double>(i), frame.notes[i], clip.width());
         Rule(canvas, RuleY(15));
     }
 
@@ -183,7 +236,9 @@ void DrawPageTitle(PageCanvas& canvas, const PageFrameValues& frame)
 }
 
 QString LabelColon(LanguageNumber language) {
-    return language == Language::French ? QStringLiteral("\u00a0:") : QStringLiteral(":");
+    if (language == Language::French) return QStringLiteral("\u00a0:");
+    if (language == Language::Chinese) return QStringLiteral("\uff1a");
+    return QStringLiteral(":");
 }
 
 QString FittedText(const PageCanvas& canvas, const QString& text, double width) {

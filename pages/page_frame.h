@@ -48,7 +48,8 @@ struct PageFrameValues {
 // language).
 QString CalculationDate();
 
-// A label's colon in `language`: French sets it off by a no-break space.
+// A label's colon in `language`: French sets it off by a no-break space, Chinese writes the
+// full-width colon.
 QString LabelColon(LanguageNumber language);
 
 // `text` whole when it fits `width` in the canvas's current font, else shortened at the end of a

@@ -71,7 +71,8 @@ LeakagePageValues LeakagePageValuesOf(const CalculatedSelection& c)
     frame.language = s.language;
     frame.versionText = ProgramVersionText().shortForm;
     frame.calculationDate = CalculationDate();
-    return LeakagePageValuesOf(c.leakage, choices, QString::fromStdString(c.designation.ModelDesignation), frame);
+    return LeakagePageValuesOf(c.leakage, choices, QString::fromStdString(c.designation.ModelDesignation), frame,
+                               s.units);
 }
 
 AnnualPageValues AnnualPageValuesOf(const CalculatedSelection& c, const WeatherYear& weather,

@@ -10,6 +10,9 @@
 
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 namespace velmarsund {
 namespace {
 
@@ -102,12 +105,26 @@ CalculatedSelection CalculateSelection(const Selection& selection)
     c.winterCaption = WinterCaptionOf(s);
     c.summerCaption = SummerCaptionOf(s);
     const std::string airFields = summerShown ? "State11, State21, Summer" : "State11, State21";
+    // A refusal of the check names the states whose values are out of range.
+    const auto fieldsOutOfRange = [&] {
+        std::vector<std::string> names;
+        const auto add = [&](const TDatenII& record, const std::string& prefix) {
+            const StatesOutOfRange states = StatesOutsideLimits(record, kPressureDropLimit);
+            if (states.supply) names.push_back(prefix + "State11");
+            if (states.exhaust) names.push_back(prefix + "State21");
+        };
+        add(c.winter, "");
+        if (summerShown) add(*c.summer, "Summer.");
+        std::string joined;
+        for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+        return joined.empty() ? airFields : joined;
+    };
     const std::optional<CheckMessages> summerMessages =
         summerShown ? std::optional<CheckMessages>(TestRecord(*c.summer, kPressureDropLimit)) : std::nullopt;
     c.check = BuildPlausibilityReport(TestRecord(c.winter, kPressureDropLimit), summerMessages, c.winterCaption,
                                       c.summerCaption, s.units);
     if (!c.check.Proceeds())
-        throw SelectionNotCalculated(SelectionNotCalculated::Reason::Plausibility, airFields, c.check.text,
+        throw SelectionNotCalculated(SelectionNotCalculated::Reason::Plausibility, fieldsOutOfRange(), c.check.text,
                                      c.check.caption);
 
     CalculateSeason(c.winter, decimal);

@@ -58,7 +58,9 @@ LeakageCaptions CurrentLeakageCaptions()
     c.stream2 = c.extractAir + slash + c.exhaustAir;
     c.fanGroup = QLatin1Char(' ') + LoadText(397) + QLatin1Char(' ');
     c.fanItems = {LoadText(398), LoadText(399)};
-    c.purgeItems = {QStringLiteral("-"), QStringLiteral("2 x 2.5 ") + LoadText(573), QStringLiteral("2 x 5 ") + LoadText(573)};
+    // The angle with the decimal separator of every other number.
+    c.purgeItems = {QStringLiteral("-"), QStringLiteral("2 x ") + FormatFixed(2.5, 1) + QLatin1Char(' ') + LoadText(573),
+                    QStringLiteral("2 x 5 ") + LoadText(573)};
     c.purgeSector = LoadText(402);
     c.purgeWarning = LoadText(403);
     return c;

@@ -78,6 +78,19 @@ CheckMessages TestRecord(const TDatenII& r, double pressureDropLimit)
     return m;
 }
 
+StatesOutOfRange StatesOutsideLimits(const TDatenII& r, double pressureDropLimit)
+{
+    const auto outside = [&](const AirStreamState& s, double velocity, double dp) {
+        return Outside(s.Temp, s.Temp, -30, 80) || Outside(s.Humidity, s.Humidity, 0, 100.0001) ||
+               Outside(s.X, s.X, 0, 150) || Outside(velocity, velocity, 1, 5) || !(dp <= pressureDropLimit);
+    };
+    StatesOutOfRange states{outside(r.State11, r.FaceVelocity1, r.DeltaP1),
+                            outside(r.State21, r.FaceVelocity2, r.DeltaP2)};
+    const double ratio = r.State11.SVol / r.State21.SVol;
+    if (Outside(ratio, ratio, 0.6666666, 1.5)) states = {true, true};
+    return states;
+}
+
 QString CheckMessageText(int number, UnitSystem system)
 {
     using namespace CheckMessage;
@@ -92,7 +105,7 @@ QString CheckMessageText(int number, UnitSystem system)
     case VelocityWarning:
     case VelocityError:
         return UnitChoice(system, MessageWithRange(108, FormatFixed(1, 1), FormatFixed(5, 1) + QStringLiteral(" m/s")),
-                          MessageWithRange(108, QStringLiteral("200"), QStringLiteral("984 fmp")));
+                          MessageWithRange(108, QStringLiteral("200"), QStringLiteral("984 fpm")));
     case RatioWarning:
     case RatioError:
         return MessageWithRange(110, FormatFixed(0.66, 2), FormatFixed(1.5, 1));

@@ -33,6 +33,15 @@ bool OnlyWarnings(const CheckMessages& messages);
 // violate. A value that is not a number violates its limit.
 CheckMessages TestRecord(const TDatenII& record, double pressureDropLimit = kPressureDropLimit);
 
+// Which inlet states the violated limits of a record come from: a state whose own temperature,
+// humidity, face velocity or pressure drop lies outside its limit, both for a volume ratio out of
+// range.
+struct StatesOutOfRange {
+    bool supply = false;  // State11
+    bool exhaust = false; // State21
+};
+StatesOutOfRange StatesOutsideLimits(const TDatenII& record, double pressureDropLimit = kPressureDropLimit);
+
 // The message of one number in the current language, its ranges in the given unit system; empty
 // for a number that has none.
 QString CheckMessageText(int number, UnitSystem system);

@@ -1,10 +1,12 @@
 #include "result_table_texts.h"
 
+
 #include "convert_unit.h"
 #include "daten_rwt.h"
 #include "number_format.h"
 #include "number_rounding.h"
 #include "text_table.h"
+#include "unit_symbols.h"
 
 namespace velmarsund {
 namespace {
@@ -54,13 +56,14 @@ QString Percent(double value) { return FormatFixed(value, 1); }
 
 QString VolumeUnit(UnitSystem system, const char* ipLabel)
 {
-    return UnitChoice(system, LoadText(410), QString::fromLatin1(ipLabel));
+    return UnitChoice(system, UnitText(UnitSymbol::CubicMetrePerHour, CurrentLanguage()), QString::fromLatin1(ipLabel));
 }
 QString TemperatureUnit(UnitSystem system) { return UnitChoice(system, LoadText(411), LoadText(412)); }
 QString Fixed(const char* label) { return QString::fromUtf8(label); }
-QString Pick(UnitSystem system, const char* si, const char* ip)
+// An SI unit as the current language writes it.
+QString Pick(UnitSystem system, UnitSymbol si, const char* ip)
 {
-    return UnitChoice(system, QString::fromUtf8(si), QString::fromUtf8(ip));
+    return UnitChoice(system, UnitText(si, CurrentLanguage()), QString::fromUtf8(ip));
 }
 
 } // namespace
@@ -84,13 +87,13 @@ InletTexts InletUnits(UnitSystem system)
 {
     InletTexts t;
     t[InletRow::StandardVolume] = VolumeUnit(system, "scfm");
-    t[InletRow::MassFlow] = Pick(system, "kg/h", "lb/h");
+    t[InletRow::MassFlow] = Pick(system, UnitSymbol::KilogramPerHour, "lb/h");
     t[InletRow::ActualVolume] = VolumeUnit(system, "acfm");
     t[InletRow::Temperature] = TemperatureUnit(system);
     t[InletRow::RelativeHumidity] = Fixed("%");
-    t[InletRow::HumidityRatio] = Pick(system, "g/kg", "gr/lb");
+    t[InletRow::HumidityRatio] = Pick(system, UnitSymbol::GramPerKilogram, "gr/lb");
     t[InletRow::WetBulb] = TemperatureUnit(system);
-    t[InletRow::Enthalpy] = Pick(system, "kJ/kg", "BTU/lb");
+    t[InletRow::Enthalpy] = Pick(system, UnitSymbol::KilojoulePerKilogram, "BTU/lb");
     return t;
 }
 
@@ -117,8 +120,8 @@ VelocityTexts VelocityLabels()
 
 VelocityTexts VelocityUnits(UnitSystem system)
 {
-    const QString pressure = Pick(system, "Pa", "in. WG");
-    return {Pick(system, "m/s", "fpm"), pressure, pressure};
+    const QString pressure = Pick(system, UnitSymbol::Pascal, "in. WG");
+    return {Pick(system, UnitSymbol::MetrePerSecond, "fpm"), pressure, pressure};
 }
 
 double PressureDropShownLimit(double pressureDropLimit) { return RoundTo(pressureDropLimit * 1.5, 0); }
@@ -150,9 +153,9 @@ OutletTexts OutletUnits(UnitSystem system)
     t[OutletRow::ActualVolume] = VolumeUnit(system, "acfm");
     t[OutletRow::Temperature] = TemperatureUnit(system);
     t[OutletRow::RelativeHumidity] = Fixed("%");
-    t[OutletRow::HumidityRatio] = Pick(system, "g/kg", "gr/lb");
+    t[OutletRow::HumidityRatio] = Pick(system, UnitSymbol::GramPerKilogram, "gr/lb");
     t[OutletRow::WetBulb] = TemperatureUnit(system);
-    t[OutletRow::Enthalpy] = Pick(system, "kJ/kg", "BTU/lb");
+    t[OutletRow::Enthalpy] = Pick(system, UnitSymbol::KilojoulePerKilogram, "BTU/lb");
     return t;
 }
 
@@ -199,12 +202,12 @@ ProcessTexts ProcessUnits(UnitSystem system, const EffectivenessOptions& o)
     // A unit only where its row shows a number: the class label carries its own percent sign.
     if (o.useAhriEffectiveness && o.totalEffectiveness) t[ProcessRow::TotalOrClass] = percent;
     if (!o.useAhriEffectiveness && o.energyEfficiencyClass) t[ProcessRow::ErpLot6] = percent;
-    const QString heat = Pick(system, "kW", "BTU/h");
+    const QString heat = Pick(system, UnitSymbol::Kilowatt, "BTU/h");
     t[ProcessRow::SensibleHeat] = heat;
     t[ProcessRow::LatentHeat] = heat;
     t[ProcessRow::TotalHeat] = heat;
-    t[ProcessRow::MoistureRecovery] = Pick(system, "g/kg", "gr/lb");
-    t[ProcessRow::WaterTransfer] = Pick(system, "kg/h", "lb/h");
+    t[ProcessRow::MoistureRecovery] = Pick(system, UnitSymbol::GramPerKilogram, "gr/lb");
+    t[ProcessRow::WaterTransfer] = Pick(system, UnitSymbol::KilogramPerHour, "lb/h");
     return t;
 }
 

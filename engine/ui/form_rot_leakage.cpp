@@ -533,7 +533,7 @@ LeakagePageValues TFormRotLeakage::PageValues() const
     frame.language = CurrentLanguage();
     frame.versionText = ProgramVersionText().shortForm;
     frame.calculationDate = CalculationDate();
-    return LeakagePageValuesOf(view_, choices_, designation_, frame);
+    return LeakagePageValuesOf(view_, choices_, designation_, frame, units_);
 }
 
 void TFormRotLeakage::Menu_Datei_SeitenansichtClick()

@@ -400,7 +400,7 @@ void TFormRotor::ShowPanelValues() {
     const int largest = geometry_.LargestDiameter;
     L_MaxRad->setText(largest > 0 ? QString::number(largest) : kNoValue);
     const TDatenRWT& r = WinterRecord();
-    const DriveTexts drive = DriveTextsOf(rotorWeight_, r.Diameter, r.MatrixType, GetUnitSystem(), ProgramSeparators());
+    const DriveTexts drive = DriveTextsOf(rotorWeight_, r.Diameter, r.MatrixType, GetUnitSystem(), ProgramSeparators(), CurrentLanguage());
     L_Gewicht->setText(rotorWeight_ > 0 ? drive.weight : kNoValue);
     L_kg->setText(drive.weightUnit);
     const QString power = GetUnitSystem() == UnitSystem::IP ? drive.power + QStringLiteral(" HP")

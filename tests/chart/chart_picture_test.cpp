@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QLineF>
 
+#include <cmath>
 #include <set>
 
 namespace velmarsund {
@@ -141,7 +143,7 @@ TEST(ChartPicture, TheTitleNamesThePressureInTheUnitSystem)
     si.pressure = 950;
     EXPECT_TRUE(Chart(si).FindText(QStringLiteral("Mollier-diagram for p = 950 mbar")));
     ChartSettings ip = Settings(1, 0, UnitSystem::IP, true);
-    EXPECT_TRUE(Chart(ip).FindText(QStringLiteral("Psychometric chart for p = 1.00 atm")));
+    EXPECT_TRUE(Chart(ip).FindText(QStringLiteral("Psychrometric chart for p = 1.00 atm")));
     ip.language = Language::Russian;
     EXPECT_TRUE(Chart(ip).FindText(QStringLiteral("Психрометрическая диаграмма для p = 1.00 атм")));
 }
@@ -303,12 +305,19 @@ TEST(ChartHandover, ProcessLinesOfBothSeasonsWithTheirColoursAndStyles)
     RecordingCanvas c;
     ChartSettings s = Settings(1, 0);
     ASSERT_TRUE(DrawProcessPicture(c, s, lines));
+    // The winter lines solid; the summer lines in dashes of their colour.
     const auto polylines = c.Polylines();
-    ASSERT_EQ(polylines.size(), 4u);
+    ASSERT_EQ(polylines.size(), 2u);
     EXPECT_EQ(polylines[0].width, 3 * ChartScale(s).PenWidth());
     EXPECT_EQ(polylines[0].style, PenStyle::Solid);
-    EXPECT_EQ(polylines[2].style, PenStyle::Dotted);
-    EXPECT_EQ(polylines[2].colour, QColor(182, 0, 147));
+    int summerDashes = 0;
+    for (const RecordedLine& l : c.Lines())
+        if (l.colour == QColor(182, 0, 147) && l.width == 3 * ChartScale(s).PenWidth()) ++summerDashes;
+    EXPECT_GE(summerDashes, 3);
+    // The legend names the seasons by the selection's captions.
+    EXPECT_TRUE(c.FindText(QStringLiteral("Heating")));
+    EXPECT_TRUE(c.FindText(QStringLiteral("Cooling")));
+    EXPECT_FALSE(c.FindText(QStringLiteral("Summer")));
     int circles = 0;
     for (const RecordedShape& shape : c.Shapes())
         if (shape.kind == RecordedShape::Kind::Ellipse) {
@@ -316,6 +325,36 @@ TEST(ChartHandover, ProcessLinesOfBothSeasonsWithTheirColoursAndStyles)
             EXPECT_EQ(shape.penColour, QColor(Qt::black));
         }
     EXPECT_EQ(circles, 8);
+}
+
+// However short a summer process, at least three dashes show it; a long one is drawn in many.
+TEST(ChartHandover, SummerLinesShowAtLeastThreeDashes)
+{
+    const ChartSettings s = Settings(1, 0);
+    for (const double length : {0.2, 1.0, 25.0}) {
+        const QColor colour(182, 0, 147);
+        const ProcessLine summer{{22, 8, colour, colour, 2, {}, 21, {}}, {22 + length, 8, colour, colour, 2, {}, 22, {}}};
+        RecordingCanvas c;
+        ASSERT_TRUE(DrawProcessPicture(c, s, {summer}));
+        const QLineF whole(ChartScale(s).At(ChartScale(s).Ordinate(22, 8), 8),
+                           ChartScale(s).At(ChartScale(s).Ordinate(22 + length, 8), 8));
+        // The dashes on the process line (not the legend's sample).
+        const auto onLine = [&](const QPointF& p) {
+            const QPointF d = whole.p2() - whole.p1();
+            const double cross = d.x() * (p.y() - whole.p1().y()) - d.y() * (p.x() - whole.p1().x());
+            return std::abs(cross) / whole.length() < 1e-6;
+        };
+        int dashes = 0;
+        double drawn = 0;
+        for (const RecordedLine& l : c.Lines())
+            if (l.colour == colour && onLine(l.from) && onLine(l.to)) {
+                ++dashes;
+                drawn += QLineF(l.from, l.to).length();
+            }
+        EXPECT_GE(dashes, 3) << length;
+        // About half the line is ink, the rest its gaps.
+        EXPECT_NEAR(drawn / whole.length(), 0.5, 0.12) << length;
+    }
 }
 
 TEST(ChartHandover, RangesGrowUntilTheStatesFitAndNeverShrink)

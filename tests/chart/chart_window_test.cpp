@@ -72,7 +72,7 @@ TEST(ChartWindow, ListsZoomAndOrientation)
     EXPECT_EQ(chart.DrawingSize(), QSize(600, 800));
     EXPECT_EQ(chart.ProcessLines(), Lines());
     EXPECT_FALSE(chart.ChartPicture().Operations() == mollier);
-    EXPECT_TRUE(chart.ChartPicture().FindText(QStringLiteral("Psychometric chart for p = 1013 mbar")));
+    EXPECT_TRUE(chart.ChartPicture().FindText(QStringLiteral("Psychrometric chart for p = 1013 mbar")));
     EXPECT_EQ(chart.ProcessPicture().Polylines().size(), 2u);
 }
 
@@ -213,7 +213,7 @@ TEST(ChartSheet, RotorsheetWritesTheChartAsVectorsWithItsTitle)
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     const QString text = RunTool(QStringLiteral("pdftotext"), {output, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Mollier-diagram for p = 950 mbar"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Psychometric chart for p = 1.00 atm")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Psychrometric chart for p = 1.00 atm")));
     EXPECT_TRUE(text.contains(QStringLiteral("AHU 3")));
     EXPECT_TRUE(text.contains(QStringLiteral("Moisture content [g/kg]")));
     EXPECT_EQ(FontsNotEmbedded(RunTool(QStringLiteral("pdffonts"), {output})), QStringList());

@@ -109,7 +109,7 @@ TEST_F(PlausibilityTest, MessagesNameTheRangesOfTheUnitSystem)
     EXPECT_EQ(CheckMessageText(6, UnitSystem::SI),
               QStringLiteral("The face air velocity is not in the range 1.0 .. 5.0 m/s !"));
     EXPECT_EQ(CheckMessageText(5, UnitSystem::IP),
-              QStringLiteral("The face air velocity is not in the range 200 .. 984 fmp !"));
+              QStringLiteral("The face air velocity is not in the range 200 .. 984 fpm !"));
     EXPECT_EQ(CheckMessageText(8, UnitSystem::IP),
               QStringLiteral("The ratio of the air quantities is not in the recommended range 0.66 .. 1.5 !"));
     EXPECT_EQ(CheckMessageText(12, UnitSystem::SI), QStringLiteral("The pressure drop is too high!"));

@@ -43,15 +43,6 @@ bool Overlap(const QRectF& a, const QRectF& b)
 
 bool Blank(const QString& text) { return text.trimmed().isEmpty(); }
 
-// The outline of a text turned about its point, for texts whose bounding boxes meet.
-QPolygonF Outline(const RecordedText& t, LanguageNumber language) {
-    RecordedText straight = t;
-    straight.angle = 0;
-    straight.at = {0, 0};
-    straight.clip.reset();
-    const QRectF box = TextBox(straight, language);
-    return QTransform().translate(t.at.x(), t.at.y()).rotate(-t.angle).map(QPolygonF(box));
-}
 
 // Whether two texts whose bounding boxes meet overlap: a turned text by its outline.
 bool TurnedOverlap(const RecordedText& a, const RecordedText& b, LanguageNumber language) {
@@ -61,6 +52,15 @@ bool TurnedOverlap(const RecordedText& a, const RecordedText& b, LanguageNumber 
 }
 
 } // namespace
+
+QPolygonF Outline(const RecordedText& t, LanguageNumber language) {
+    RecordedText straight = t;
+    straight.angle = 0;
+    straight.at = {0, 0};
+    straight.clip.reset();
+    const QRectF box = TextBox(straight, language);
+    return QTransform().translate(t.at.x(), t.at.y()).rotate(-t.angle).map(QPolygonF(box));
+}
 
 QRectF TextBox(const RecordedText& t, LanguageNumber language)
 {

@@ -7,6 +7,7 @@
 #include "language.h"
 #include "recording_canvas.h"
 
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -23,6 +24,8 @@ struct LayoutFault {
 // up and down as far as its letters reach; for a wrapped text the lines it takes; a turned text by
 // its turned box.
 QRectF TextBox(const RecordedText& text, LanguageNumber language);
+// The outline of a text turned about its point.
+QPolygonF Outline(const RecordedText& text, LanguageNumber language);
 
 // The faults of a page drawn on `page`.
 std::vector<LayoutFault> LayoutFaults(const RecordingCanvas& page, LanguageNumber language);

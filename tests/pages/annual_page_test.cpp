@@ -6,6 +6,7 @@
 #include "annual_page.h"
 #include "annual_request.h"
 #include "generated_epw.h"
+#include "page_font.h"
 #include "recording_canvas.h"
 #include "text_table.h"
 
@@ -110,6 +111,67 @@ TEST(AnnualPage, TheDurationCurveFallsAndMarksTheHoursByTheirKind)
 
 // A refused weather file: the reason in the user's words with the value as the file writes it and
 // the line, no English left in it.
+// Money as each language writes it, figures grouped like the axis, the years of a payback in the
+// form the language gives a fraction.
+TEST(AnnualPage, MoneyYearsAndFiguresInTheReadersConventions)
+{
+    const NumberSeparators comma{QLatin1Char(','), QChar(0x00a0)};
+    const NumberSeparators point{QLatin1Char('.'), QLatin1Char(',')};
+    struct Money {
+        LanguageNumber language;
+        const char* currency;
+        QString expected;
+    };
+    const Money money[] = {
+        {Language::English, "£", QStringLiteral("£18,500")},
+        {Language::English, "EUR", QStringLiteral("EUR 18,500")},
+        {Language::Chinese, "¥", QStringLiteral("¥18,500")},
+        {Language::German, "€", QStringLiteral("18,500\u00a0€")},
+        {Language::French, "€", QStringLiteral("18,500\u00a0€")},
+        {Language::Russian, "₽", QStringLiteral("18,500\u00a0₽")},
+        {Language::Polish, "zł", QStringLiteral("18,500\u00a0zł")},
+        {Language::German, "", QStringLiteral("18,500")},
+    };
+    for (const Money& m : money)
+        EXPECT_EQ(MoneyText(QStringLiteral("18,500"), QString::fromUtf8(m.currency), m.language), m.expected)
+            << m.language << ' ' << m.currency;
+
+    struct Years {
+        LanguageNumber language;
+        double years;
+        const char* expected;
+    };
+    const Years years[] = {
+        {Language::French, 0.9, "0,9 an"},   {Language::French, 1.0, "1,0 an"},  {Language::French, 2.5, "2,5 ans"},
+        {Language::Polish, 0.9, "0,9 roku"}, {Language::Polish, 5.0, "5,0 roku"}, {Language::Russian, 0.9, "0,9 года"},
+        {Language::Russian, 1.0, "1,0 года"}, {Language::German, 0.9, "0,9 Jahre"}, {Language::Chinese, 3.2, "3,2 年"},
+    };
+    for (const Years& y : years)
+        EXPECT_EQ(YearsText(y.years, comma, y.language), QString::fromUtf8(y.expected)) << y.expected;
+    EXPECT_EQ(YearsText(0.9, point, Language::English), QStringLiteral("0.9 years"));
+
+    EXPECT_EQ(AnnualCellText(AnnualRow::HeatingTotal, 165232, UnitSystem::SI, point), QStringLiteral("165,232"));
+}
+
+// The bar chart names the months as the table does, in every language and unit system: smaller
+// where the names are long, never by their numbers.
+TEST(AnnualPage, TheBarChartNamesTheMonths)
+{
+    for (const LanguageNumber language : {Language::English, Language::German, Language::French, Language::Polish,
+                                          Language::Russian, Language::Chinese})
+        for (const UnitSystem units : {UnitSystem::SI, UnitSystem::IP}) {
+            AnnualPageValues v = Values();
+            v.frame.language = language;
+            v.units = units;
+            RecordingCanvas c;
+            c.SetFont(PageFont(language));
+            DrawAnnualMonthBars(c, QRectF(250, 2000, 810, 790), v);
+            for (int m = 0; m < 12; ++m)
+                EXPECT_TRUE(c.FindText(LoadText(712 + m, language))) << language << ' ' << m;
+            EXPECT_FALSE(c.FindText(QStringLiteral("12"))) << language;
+        }
+}
+
 TEST(WeatherFileMessage, SaysTheReasonInTheUsersLanguage) {
     using testing::EpwHour, testing::EpwLineOf, testing::GeneratedEpw;
     const std::string good = GeneratedEpw([](std::size_t) { return EpwHour{10, 60, std::nullopt}; });

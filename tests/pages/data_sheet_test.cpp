@@ -199,27 +199,99 @@ TEST_F(DataSheetTest, InchPoundUnits)
             EXPECT_EQ(t.style, FontStyle::Italic);
             EXPECT_EQ(t.height, 28);
         }
-    EXPECT_EQ(LeftAt(c, 750, 2452)->text, QStringLiteral("in."));
+    EXPECT_EQ(LeftAt(c, 750, 2452)->text, QStringLiteral("in"));
     const auto dimensions = c.FindText(QStringLiteral("Dimensions"));
     ASSERT_TRUE(dimensions);
     EXPECT_EQ(dimensions->at, QPointF(250, 2326));
 }
 
-// The units a language writes in its own letters come from the text table: a Russian sheet in
-// inch-pound units reads "атм", "фут" and "мм".
+// One spelling of the units per language on the whole sheet: Russian in Cyrillic symbols, the
+// other languages in the international ones, French inch and foot as "po" and "pi".
 TEST_F(DataSheetTest, UnitsInThePagesLanguage)
 {
-    selection_.units = UnitSystem::IP;
-    for (const auto& [language, atm, ft, mm] :
-         {std::tuple{Language::Russian, "атм", "фут", "мм"}, std::tuple{Language::English, "atm", "ft", "mm"},
-          std::tuple{Language::French, "atm", "pi", "mm"}}) {
-        selection_.frame.language = language;
-        const RecordingCanvas c = Draw();
-        EXPECT_EQ(LeftAt(c, 780, 2200)->text, QString::fromUtf8(atm));
-        EXPECT_EQ(LeftAt(c, 780, 2242)->text, QString::fromUtf8(ft));
-        EXPECT_EQ(LeftAt(c, 750, 2410)->text, QString::fromUtf8(mm));
-        EXPECT_EQ(LeftAt(c, 1880, 2494)->text, QString::fromUtf8(mm)); // the profile's
+    struct Case {
+        LanguageNumber language;
+        UnitSystem units;
+        const char* pressure;
+        const char* altitude;
+        const char* length;  // housing and profile
+        const char* weight;
+        const char* volts;
+        const char* power;
+        const char* amperes;
+        const char* flow;    // the standard volume row
+        const char* heat;    // the sensible heat row
+        const char* inch;    // inch-pound only
+    };
+    const Case cases[] = {
+        {Language::Russian, UnitSystem::SI, "мбар", "м", "мм", "кг", "В", "Вт", "А", "м³/ч", "кВт", nullptr},
+        {Language::Russian, UnitSystem::IP, "атм", "фут", "мм", "фунт", "В", "HP", "А", "scfm", "BTU/h", "дюйм"},
+        {Language::English, UnitSystem::SI, "mbar", "m", "mm", "kg", "V", "W", "A", "m³/h", "kW", nullptr},
+        {Language::English, UnitSystem::IP, "atm", "ft", "mm", "lb", "V", "HP", "A", "scfm", "BTU/h", "in"},
+        {Language::French, UnitSystem::IP, "atm", "pi", "mm", "lb", "V", "HP", "A", "scfm", "BTU/h", "po"},
+        {Language::Polish, UnitSystem::SI, "mbar", "m", "mm", "kg", "V", "W", "A", "m³/h", "kW", nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.language << (k.units == UnitSystem::IP ? " IP" : " SI"));
+        SetCurrentLanguage(k.language); // the result tables are made in the program's language
+        selection_.units = k.units;
+        selection_.frame.language = k.language;
+        const DataSheetValues v = BuildDataSheetValues(selection_);
+        const RecordingCanvas c = Draw(v);
+        const double unit = DataSheetColumnsFor(v.view).unit;
+        const bool ip = k.units == UnitSystem::IP;
+        EXPECT_EQ(LeftAt(c, 780, 2200)->text, QString::fromUtf8(k.pressure));
+        EXPECT_EQ(LeftAt(c, 780, 2242)->text, QString::fromUtf8(k.altitude));
+        EXPECT_EQ(LeftAt(c, 750, ip ? 2410 : 2452)->text, QString::fromUtf8(k.length));
+        EXPECT_EQ(LeftAt(c, 1880, 2494)->text, QString::fromUtf8(k.length)); // the profile's
+        EXPECT_EQ(LeftAt(c, 750, ip ? 2746 : 2704)->text, QString::fromUtf8(k.weight));
+        EXPECT_EQ(LeftAt(c, 1680, 2200)->text, QString::fromUtf8(k.volts));
+        EXPECT_EQ(LeftAt(c, 1680, 2242)->text, QString::fromUtf8(k.power));
+        EXPECT_EQ(LeftAt(c, 1680, 2284)->text, QString::fromUtf8(k.amperes));
+        EXPECT_EQ(LeftAt(c, unit, 909)->text, QString::fromUtf8(k.flow));
+        EXPECT_EQ(LeftAt(c, unit, 1790)->text, QString::fromUtf8(k.heat));
+        if (k.inch) EXPECT_EQ(LeftAt(c, 750, 2452)->text, QString::fromUtf8(k.inch));
     }
+    SetCurrentLanguage(Language::English);
+}
+
+// The process units follow the switches that choose the rows: every unit stands on a row with
+// its label and a value, with AHRI effectiveness, with the total effectiveness, with both, with
+// the energy class, in both season views.
+TEST_F(DataSheetTest, EveryProcessUnitStandsOnAPrintedRowWithAValue)
+{
+    constexpr double kRows[] = {1580, 1622, 1664, 1706, 1790, 1832, 1874, 1916};
+    struct Case {
+        EffectivenessOptions options;
+        int units; // of the rows above: the water transfer continues the moisture row
+    };
+    const Case cases[] = {
+        {{true, false, true}, 6},  // AHRI
+        {{false, true, false}, 6}, // total effectiveness without AHRI: no total row
+        {{true, true, false}, 7},  // AHRI with its total row
+        {{false, false, true}, 7}, // the energy class and its ErP row
+        {{true, true, true}, 7},
+    };
+    for (const Case& k : cases)
+        for (const SeasonView view : {SeasonView::WinterOnly, SeasonView::WinterAndSummer}) {
+            SCOPED_TRACE(::testing::Message() << k.options.useAhriEffectiveness << k.options.totalEffectiveness
+                                              << k.options.energyEfficiencyClass << static_cast<int>(view));
+            selection_.effectiveness = k.options;
+            selection_.view = view;
+            const DataSheetValues v = BuildDataSheetValues(selection_);
+            const RecordingCanvas c = Draw(v);
+            const DataSheetColumns columns = DataSheetColumnsFor(view);
+            int units = 0;
+            for (const double y : kRows) {
+                const auto unit = LeftAt(c, columns.unit, y);
+                if (!unit) continue;
+                ++units;
+                EXPECT_TRUE(LeftAt(c, 250, y)) << "no label on the row of " << unit->text.toStdString() << " at " << y;
+                EXPECT_FALSE(RightAt(c, columns.winterSupply, y).empty())
+                    << "no value on the row of " << unit->text.toStdString() << " at " << y;
+            }
+            EXPECT_EQ(units, k.units);
+        }
 }
 
 TEST_F(DataSheetTest, DeliveryLines)

@@ -33,6 +33,11 @@ PageList FramedPages(LanguageNumber language, int count) {
             DrawPageTitle(canvas, frame);
             canvas.Text(250, 800, QStringLiteral("page %1, export %2").arg(page).arg(exportFlag));
             canvas.Text(250, 900, QStringLiteral("Zuluft Приточный 送风 Powietrze nawiewane"));
+            // Headings in bold, a money amount with the rouble sign and a narrow no-break space.
+            canvas.SetFontStyle(FontStyle::Bold);
+            canvas.Text(250, 950, QStringLiteral("Heading 送风"));
+            canvas.SetFontStyle(FontStyle::Normal);
+            canvas.Text(250, 1000, QStringLiteral("18\u202f500 \u20bd"));
         });
     return pages;
 }
@@ -57,12 +62,16 @@ TEST(PageDocuments, PdfIsA4WithTheAuthorEmbeddedFontsAndSearchableText)
     const QString fonts = RunTool(QStringLiteral("pdffonts"), {path});
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("WenQuanYiMicroHei"))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans-Bold"))) << fonts.toStdString();
     EXPECT_EQ(testing::FontsNotEmbedded(fonts), QStringList()) << fonts.toStdString();
+    EXPECT_EQ(testing::FontsNotDeclared(fonts), QStringList()) << fonts.toStdString();
 
     const QString text = RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("page 1, export 1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("page 2, export 1")));
     EXPECT_TRUE(text.contains(QStringLiteral("Zuluft Приточный 送风 Powietrze nawiewane")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Heading 送风"))) << "Chinese bold stays searchable";
+    EXPECT_TRUE(text.contains(QChar(0x20bd))) << text.toStdString(); // the rouble sign
     EXPECT_TRUE(text.contains(QStringLiteral("Velmarsund GmbH")));
 }
 

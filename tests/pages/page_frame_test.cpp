@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace velmarsund {
 namespace {
 
@@ -96,6 +98,46 @@ TEST(PageFrame, NotesShowAtMostThreeLinesInTheirBox)
     DrawPageFrame(plain, f);
     EXPECT_FALSE(plain.FindText(QStringLiteral("one")));
     EXPECT_FALSE(HasLine(plain, {250, 751}, {1950, 751}, 3));
+}
+
+// A project too long for its box takes two smaller lines above the rule under the header; only
+// what even two lines cannot hold is shortened. A long note is set smaller on its line.
+TEST(PageFrame, ALongProjectTakesTwoLinesAndALongNoteItsLineSmaller)
+{
+    const QString project = QStringLiteral(
+        "Extension of the county hospital, building C, ventilation of operating theatres and the ICU");
+    struct Case {
+        QString project;
+        bool whole; // both lines together give the project
+    };
+    const Case cases[] = {{project, true}, {project + QLatin1Char(' ') + project, false}};
+    for (const Case& k : cases) {
+        PageFrameValues f = Frame(true);
+        f.header[5] = k.project;
+        f.notes = {QStringLiteral("Condensation in winter operation is possible; a drain pan is to be provided on "
+                                  "the exhaust side of the unit.")};
+        RecordingCanvas c;
+        DrawPageFrame(c, f);
+        std::vector<RecordedText> lines;
+        for (const RecordedText& t : c.Texts())
+            if (t.at.x() == 500 && t.at.y() >= 180 && t.at.y() < 247) lines.push_back(t);
+        ASSERT_EQ(lines.size(), 2u) << c.Dump().toStdString();
+        for (const RecordedText& t : lines) {
+            ASSERT_TRUE(t.clip);
+            EXPECT_LE(t.clip->bottom(), 247); // above the rule
+            EXPECT_LE(t.at.y() + t.height, 247);
+            EXPECT_LT(t.height, 34);
+        }
+        const QString joined = lines[0].text + QLatin1Char(' ') + lines[1].text;
+        EXPECT_EQ(joined == k.project, k.whole) << joined.toStdString();
+        EXPECT_EQ(lines[1].text.endsWith(QChar(0x2026)), !k.whole) << lines[1].text.toStdString();
+
+        const auto note = c.FindText(f.notes[0]);
+        ASSERT_TRUE(note) << c.Dump().toStdString();
+        EXPECT_LT(note->height, 34);
+        c.SetFontHeight(note->height);
+        EXPECT_LE(c.TextWidth(f.notes[0]), 1450); // whole in its box
+    }
 }
 
 TEST(PageFrame, AddressBlockAndTitle)

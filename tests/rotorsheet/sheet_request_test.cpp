@@ -223,7 +223,7 @@ TEST(SheetJob, TheChecksRefuseInTheRequestsLanguage)
     EXPECT_TRUE(geometry.second.contains(QStringLiteral("4250"))) << geometry.second.toStdString();
 
     const auto check = refusal(With(R"({"State11":{"Temp":-50},"Language":"fr"})"));
-    EXPECT_EQ(check.first, "State11, State21");
+    EXPECT_EQ(check.first, "State11");
     SetCurrentLanguage(Language::French);
     const QString french = CheckMessageText(CheckMessage::TemperatureLow, UnitSystem::SI);
     EXPECT_FALSE(french.isEmpty());
@@ -231,8 +231,17 @@ TEST(SheetJob, TheChecksRefuseInTheRequestsLanguage)
 
     const auto summer = refusal(With(R"({"Summer":{"State11":{"SVol":10000,"Temp":99,"Humidity":40},
                                          "State21":{"SVol":10000,"Temp":22,"Humidity":50}}})"));
-    EXPECT_EQ(summer.first, "State11, State21, Summer");
+    EXPECT_EQ(summer.first, "Summer.State11");
     EXPECT_TRUE(summer.second.contains(QStringLiteral("Cooling"))) << summer.second.toStdString();
+
+    // Only the states whose values are out of range are named; a volume ratio names both.
+    const std::pair<const char*, const char*> named[] = {
+        {R"({"State21":{"Humidity":120}})", "State21"},
+        {R"({"State11":{"Temp":-50},"State21":{"Temp":95}})", "State11, State21"},
+        {R"({"State11":{"SVol":30000},"State21":{"SVol":10000}})", "State11, State21"},
+    };
+    for (const auto& [fields, expected] : named)
+        EXPECT_EQ(refusal(With(fields)).first, expected) << fields;
 }
 
 TEST(SheetJob, ADiameterAboveTheLargestWheelIsReducedAsThePanelDoesAndSaidSo)

@@ -31,4 +31,21 @@ inline QStringList FontsNotEmbedded(const QString& pdffontsOutput)
     return missing;
 }
 
+// The rows of `pdffonts` whose font is none of the faces the package depends on (Liberation Sans,
+// Noto Sans CJK, WenQuanYi Micro Hei, DejaVu Sans): a glyph the system took from elsewhere.
+inline QStringList FontsNotDeclared(const QString& pdffontsOutput)
+{
+    QStringList foreign;
+    const QStringList rows = pdffontsOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& row : rows.mid(2)) {
+        QString name = row.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        name = name.mid(name.indexOf(QLatin1Char('+')) + 1); // the subset's tag
+        const bool declared = name.startsWith(QLatin1String("LiberationSans")) ||
+                              name.startsWith(QLatin1String("NotoSansCJK")) ||
+                              name.startsWith(QLatin1String("WenQuanYi")) || name.startsWith(QLatin1String("DejaVuSans"));
+        if (!declared) foreign << row;
+    }
+    return foreign;
+}
+
 } // namespace velmarsund::testing
