@@ -1,9 +1,11 @@
-# What `cmake --install` puts where, and the Debian package that CPack builds from it
-# (scripts/package). Only the three programs and the desktop files are installed: tests and
-# benchmarks have no install rules. The programs need nothing from the build or source folder at
+# What `cmake --install` puts where, and the Debian packages that CPack builds from it
+# (scripts/package). Only the three programs, the calculation library with its Python module and
+# the desktop files are installed (package velmarsund-rotor), and what programs built against the
+# library need (package libvelmarsund-dev): tests and benchmarks have no install rules. The programs need nothing from the build or source folder at
 # run time: their data are compiled in, the fonts come from the system.
 
 include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME rotor)
 
 set(VELMARSUND_APP_ID com.velmarsund.Rotor)
 set(VELMARSUND_PACKAGE velmarsund-rotor)
@@ -68,8 +70,26 @@ add_custom_command(OUTPUT ${_staged}/changelog.gz
 install(FILES ${_staged}/changelog.gz ${_packaging}/copyright DESTINATION ${_docdir})
 add_custom_target(velmarsund_install_files ALL DEPENDS ${_pngs} ${_gzipped} ${_staged}/changelog.gz)
 
-# The Debian package: velmarsund-rotor_<version>_<architecture>.deb.
+# The Debian packages: velmarsund-rotor_<version>_<architecture>.deb and libvelmarsund-dev_....deb.
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL rotor dev)
+set(CPACK_DEBIAN_ROTOR_PACKAGE_NAME ${VELMARSUND_PACKAGE})
+set(CPACK_DEBIAN_ROTOR_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libvelmarsund-dev)
+set(CPACK_DEBIAN_DEV_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${VELMARSUND_PACKAGE} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_COMPONENT_DEV_DESCRIPTION
+"Velmarsund Rotor calculation library: development files
+The header velmarsund.h, the link to the shared library, a pkg-config file
+(velmarsund) and a CMake package (find_package(Velmarsund), target
+Velmarsund::velmarsund) for programs that calculate rotary heat exchangers
+through the library's C interface.")
+# The library's shlibs file, so that programs built against it depend on the package.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_PACKAGE_NAME ${VELMARSUND_PACKAGE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Velmarsund GmbH")
@@ -95,5 +115,7 @@ the DIN EN 13053 energy class, weight, drive motor, leakage and purge air.
 The package holds the window program velmarsund-rotor, which prints data
 sheets, psychrometric charts and description pages in six languages, and the
 command-line tools rotorcalc (calculations from JSON requests) and rotorsheet
-(pages as PDF or PNG without a display).")
+(pages as PDF or PNG without a display), and the calculation library
+libvelmarsund with its C interface and the Python module velmarsund.")
+set(CPACK_COMPONENT_ROTOR_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 include(CPack)
