@@ -31,7 +31,7 @@ const std::vector<std::string>& Requests()
     return requests;
 }
 
-// The same requests as typed inputs, the profile by its numbers.
+// The same requests as typed inputs: the profile's height from its name, foil and pitch the defaults.
 const std::vector<velmarsund_rotor_input>& Inputs()
 {
     static const std::vector<velmarsund_rotor_input> inputs = [] {
