@@ -91,7 +91,10 @@ int Calculate(const char* request, std::size_t length, char** answer, std::size_
         StringOutput output(text);
         std::istream in(&input);
         std::ostream out(&output);
+        // The stream would swallow a failed allocation of the answer and leave it cut short.
+        out.exceptions(std::ios::badbit);
         status = velmarsund::rotorcalc::RunStream(in, out, message);
+        if (!out) throw std::bad_alloc();
     }
     if (status != 0) return Fail(VELMARSUND_NOT_JSON, "the input is not JSON: " + message, answer, answerLength);
     *answer = HandOut(text, answerLength);
