@@ -1,6 +1,6 @@
 // One rotor selection's time through each door: rotorcalc given a batch (the program started once
 // for all of it), the library's JSON call for one request, and its typed call; on one thread and
-// on two at once. The counter us_per_request is the time of one request on one thread.
+// on two at once. items_per_second is the requests answered per second by all threads together.
 
 #include "velmarsund.h"
 #include "varied_requests.h"
@@ -59,10 +59,7 @@ const std::vector<velmarsund_rotor_input>& Inputs()
 
 void PerRequest(benchmark::State& state, double requestsPerIteration)
 {
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * requestsPerIteration));
-    state.counters["us_per_request"] = benchmark::Counter(requestsPerIteration * 1e-6,
-                                                          benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+    state.SetItemsProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * requestsPerIteration));
 }
 
 void BM_RotorcalcBatch(benchmark::State& state)
