@@ -69,6 +69,12 @@ std::string SystemReason(int error) {
     return std::strerror(error);
 }
 
+void UseBinaryStandardStreams() {}
+
+fs::path PathFromArgument(const std::string& name) { return fs::path(name); }
+
+void CloseDescriptor(int fd) { ::close(fd); }
+
 int OpenRegularFile(const fs::path& path, ReadFault& fault, std::string& reason) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {

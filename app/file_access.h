@@ -2,7 +2,8 @@
 // Files read and written by name, as the program and the command-line tools do it: only regular
 // files are read (a pipe, a device or a folder would make the reader wait or fail), nothing is
 // opened in a way that can block, and files are replaced atomically, several of them all or
-// nothing. Names are taken as the bytes the system knows them by. No Qt.
+// nothing. Names are taken as the bytes the system knows them by. No Qt. The one place that knows
+// the system: file_access.cpp (POSIX) and file_access_windows.cpp.
 
 #include <cstddef>
 #include <filesystem>
@@ -27,6 +28,18 @@ struct FileRead {
     std::string reason; // the system's words, e.g. "Is a directory", "Input/output error"
     bool Ok() const { return fault == ReadFault::None; }
 };
+
+// The descriptor of standard input.
+inline constexpr int kStandardInput = 0;
+
+// Standard input, output and error carry bytes as they are (Windows would turn "\n" into "\r\n").
+void UseBinaryStandardStreams();
+
+// The path a program argument names: its bytes on Linux, UTF-8 on Windows.
+std::filesystem::path PathFromArgument(const std::string& name);
+
+// Closes a descriptor OpenRegularFile opened.
+void CloseDescriptor(int fd);
 
 // The reason given for something that is no regular file.
 inline constexpr std::string_view kNotRegularReason = "not a regular file";

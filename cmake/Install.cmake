@@ -1,9 +1,12 @@
-# What `cmake --install` puts where, and the Debian package that CPack builds from it
-# (scripts/package). Only the three programs and the desktop files are installed: tests and
-# benchmarks have no install rules. The programs need nothing from the build or source folder at
+# What `cmake --install` puts where, and the Debian packages that CPack builds from it
+# (scripts/package). Only the three programs, the calculation library and the desktop files are
+# installed (package velmarsund-rotor), what programs built against the library need (package
+# libvelmarsund-dev) and the Python module (python3-velmarsund): tests and benchmarks have no
+# install rules. The programs need nothing from the build or source folder at
 # run time: their data are compiled in, the fonts come from the system.
 
 include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME rotor)
 
 set(VELMARSUND_APP_ID com.velmarsund.Rotor)
 set(VELMARSUND_PACKAGE velmarsund-rotor)
@@ -68,10 +71,51 @@ add_custom_command(OUTPUT ${_staged}/changelog.gz
   COMMAND gzip -9nc ${_packaging}/changelog > ${_staged}/changelog.gz
   DEPENDS ${_packaging}/changelog)
 install(FILES ${_staged}/changelog.gz ${_packaging}/copyright DESTINATION ${_docdir})
+foreach(component dev python)
+  if(component STREQUAL dev)
+    set(_name libvelmarsund-dev)
+  else()
+    set(_name python3-velmarsund)
+  endif()
+  install(FILES ${_staged}/changelog.gz ${_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${_name}
+          COMPONENT ${component})
+endforeach()
 add_custom_target(velmarsund_install_files ALL DEPENDS ${_pngs} ${_gzipped} ${_staged}/changelog.gz)
 
-# The Debian package: velmarsund-rotor_<version>_<architecture>.deb.
+# The Debian packages: velmarsund-rotor_<version>_<architecture>.deb, libvelmarsund-dev_....deb and
+# python3-velmarsund_<version>_all.deb.
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL rotor dev python)
+set(CPACK_DEBIAN_ROTOR_PACKAGE_NAME ${VELMARSUND_PACKAGE})
+set(CPACK_DEBIAN_ROTOR_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libvelmarsund-dev)
+set(CPACK_DEBIAN_DEV_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${VELMARSUND_PACKAGE} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_COMPONENT_DEV_DESCRIPTION
+"Velmarsund Rotor calculation library: development files
+The header velmarsund.h, the link to the shared library, a pkg-config file
+(velmarsund) and a CMake package (find_package(Velmarsund), target
+Velmarsund::velmarsund) for programs that calculate rotary heat exchangers
+through the library's C interface.")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-velmarsund)
+set(CPACK_DEBIAN_PYTHON_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "${VELMARSUND_PACKAGE} (>= ${PROJECT_VERSION}), python3:any")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_COMPONENT_PYTHON_DESCRIPTION
+"Velmarsund Rotor calculations from Python
+The module velmarsund calculates rotary heat exchangers through the library
+libvelmarsund with the standard library's ctypes: calculate() answers a
+request as rotorcalc does, rotor() runs the rotor calculation from numbers.")
+# The library's shlibs file, so that programs built against it depend on the package, and the
+# dynamic linker's cache renewed by a trigger.
+set(CPACK_DEBIAN_ROTOR_PACKAGE_CONTROL_EXTRA ${_packaging}/triggers)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_PACKAGE_NAME ${VELMARSUND_PACKAGE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Velmarsund GmbH")
@@ -97,5 +141,7 @@ the DIN EN 13053 energy class, weight, drive motor, leakage and purge air.
 The package holds the window program velmarsund-rotor, which prints data
 sheets, psychrometric charts and description pages in six languages, and the
 command-line tools rotorcalc (calculations from JSON requests) and rotorsheet
-(pages as PDF or PNG without a display).")
+(pages as PDF or PNG without a display), and the calculation library
+libvelmarsund with its C interface.")
+set(CPACK_COMPONENT_ROTOR_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 include(CPack)

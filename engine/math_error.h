@@ -17,6 +17,18 @@ public:
 
 namespace checked {
 
+// The value, hidden from the optimiser. The transcendental helpers below pass their arguments
+// through it, so that the C library computes them on every build: an argument that became a
+// constant by inlining would otherwise be folded at compile time, or pow(x, 2) turned into x * x,
+// both rounded correctly where the library's result may differ in the last bit, and the figures
+// would depend on how much the optimiser inlined (a Release and a RelWithDebInfo build differed
+// in the last bit of pressure drops and velocities).
+inline double Opaque(double v)
+{
+    volatile double kept = v;
+    return kept;
+}
+
 // A non-finite result of an operation on finite numbers is an overflow or an invalid operation.
 inline double Finite(double v, const char* what = "overflow")
 {
@@ -33,7 +45,7 @@ inline double Div(double a, double b)
 inline double Ln(double x)
 {
     if (!(x > 0.0)) throw MathError("logarithm of a non-positive number");
-    return Finite(std::log(x));
+    return Finite(std::log(Opaque(x)));
 }
 
 inline double Sqrt(double x)
@@ -42,7 +54,7 @@ inline double Sqrt(double x)
     return Finite(std::sqrt(x));
 }
 
-inline double Exp(double x) { return Finite(std::exp(Finite(x))); }
+inline double Exp(double x) { return Finite(std::exp(Opaque(Finite(x)))); }
 
 // base^exponent. Integer exponents work for any base; a fractional one needs a positive base.
 inline double Pow(double base, double exponent)
@@ -56,10 +68,10 @@ inline double Pow(double base, double exponent)
     }
     if (base < 0.0 && std::trunc(exponent) != exponent)
         throw MathError("negative base with a fractional exponent");
-    return Finite(std::pow(base, exponent));
+    return Finite(std::pow(Opaque(base), Opaque(exponent)));
 }
 
-inline double Tanh(double x) { return std::tanh(Finite(x)); }
+inline double Tanh(double x) { return std::tanh(Opaque(Finite(x))); }
 
 // Nearest integer, halves to the even neighbour; raises when the value does not fit an int32.
 inline int RoundToInt(double v)

@@ -10,8 +10,6 @@
 #include <iterator>
 #include <sstream>
 
-#include <unistd.h>
-
 namespace velmarsund::rotorcalc {
 
 Json RunRequest(const Json& request)
@@ -86,8 +84,8 @@ int RunStream(std::istream& in, std::ostream& out, std::string& message)
 }
 
 std::optional<std::string> ReadInputText(const std::string& path, std::string& reason) {
-    const FileRead read = path.empty() || path == "-" ? ReadDescriptor(STDIN_FILENO, kMaxInputBytes)
-                                                      : ReadRegularFile(path, kMaxInputBytes);
+    const FileRead read = path.empty() || path == "-" ? ReadDescriptor(kStandardInput, kMaxInputBytes)
+                                                      : ReadRegularFile(PathFromArgument(path), kMaxInputBytes);
     if (!read.Ok()) {
         reason = read.reason;
         return std::nullopt;

@@ -14,8 +14,6 @@
 #include <iostream>
 #include <new>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr const char* kHelp =
@@ -67,14 +65,15 @@ int Run(int argc, char** argv) {
         }
     }
     RegisterFindMode();
+    UseBinaryStandardStreams();
     std::ios::sync_with_stdio(false);
     const bool named = !path.empty() && path != "-";
     const std::string shown = named ? path : "standard input";
-    int fd = STDIN_FILENO;
+    int fd = kStandardInput;
     if (named) {
         ReadFault fault = ReadFault::None;
         std::string reason;
-        fd = OpenRegularFile(path, fault, reason);
+        fd = OpenRegularFile(PathFromArgument(path), fault, reason);
         if (fd < 0) {
             std::cerr << "rotorcalc: cannot read " << shown << ": " << reason << "\n";
             return 2;
@@ -84,7 +83,7 @@ int Run(int argc, char** argv) {
     std::istream in(&buffer);
     std::string message;
     const int status = RunStream(in, std::cout, message);
-    if (named) ::close(fd);
+    if (named) CloseDescriptor(fd);
     // A read error ends the input early: that, not the JSON cut short by it, is what went wrong.
     if (buffer.Error() != 0) {
         std::cout.flush();

@@ -2,10 +2,10 @@
 
 #include "air_stream_state.h"
 #include "daten_rwt.h"
-#include "math_error.h"
 #include "modes.h"
 #include "rotor_data.h"
 #include "rotor_request.h"
+#include "rotor_run.h"
 
 #include <array>
 
@@ -36,18 +36,7 @@ Json RunRotorMode(const RequestReader& request)
         throw RequestError("field 'Operation' must be \"Calculate\" or \"Update\"");
     const bool energyClass = request.Boolean("EnergyClass", true);
 
-    if (operation == "Update")
-        r.Update();
-    else
-        r.Calculate();
-    bool energyClassError = false;
-    if (energyClass) {
-        try {
-            r.CalcEnergyClass('.');
-        } catch (const MathError&) {
-            energyClassError = true;
-        }
-    }
+    const bool energyClassError = RunRotorRecord(r, operation == "Update", energyClass);
 
     Json out = Json::object();
     out.get_ref<Json::object_t&>().reserve(56);
