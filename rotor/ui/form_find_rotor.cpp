@@ -206,11 +206,10 @@ TFormFindRotor::TFormFindRotor(TFormRotor* main) : QDialog(main), main_(main)
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         // The first column is the frontier's mark, the last the reason when shown.
         if (section < 1 || section > static_cast<int>(columns_.size())) return;
-        static int lastSection = -1;
-        static bool descending = false;
-        descending = section == lastSection ? !descending : HigherIsBetter(columns_[section - 1]).value_or(false);
-        lastSection = section;
-        SortFound(found_, columns_[section - 1], descending, searched_.annual.value_or(AnnualInputs{}));
+        // A second click on the same column turns the order; a first one puts the best first.
+        sortDescending_ = section == sortSection_ ? !sortDescending_ : HigherIsBetter(columns_[section - 1]).value_or(false);
+        sortSection_ = section;
+        SortFound(found_, columns_[section - 1], sortDescending_, searched_.annual.value_or(AnnualInputs{}));
         FillTable();
     });
     resize(1180, 640);
@@ -349,6 +348,7 @@ void TFormFindRotor::Search()
     }
     progress.reset();
     RankFound(found_, searched_.annual.value_or(AnnualInputs{}));
+    sortSection_ = -1;
     FillTable();
 }
 

@@ -56,6 +56,8 @@ private:
     std::vector<FoundRotor> found_;
     std::vector<FoundColumn> columns_;
     bool withYear_ = false;
+    int sortSection_ = -1; // the column last sorted by, -1: the default order
+    bool sortDescending_ = false;
 
     QLabel* requirementsLabel_ = nullptr;
     QLabel* seriesLabel_ = nullptr;
