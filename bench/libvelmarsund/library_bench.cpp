@@ -1,6 +1,8 @@
 // One rotor selection's time through each door: rotorcalc given a batch (the program started once
 // for all of it), the library's JSON call for one request, and its typed call; on one thread and
-// on two at once. items_per_second is the requests answered per second by all threads together.
+// on two at once. items_per_second is the requests answered per second by all threads together;
+// the CPU column of the library's calls and rotorcalc's cpu_us_per_request are the processor time
+// of one request, which a busy machine does not inflate.
 
 #include "velmarsund.h"
 #include "varied_requests.h"
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -72,6 +75,7 @@ void BM_RotorcalcBatch(benchmark::State& state)
         for (int i = 0; i < kRequests; ++i) out << (i ? "," : "") << Requests()[i];
         out << ']';
     }
+    double childSeconds = 0;
     for (auto _ : state) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -83,10 +87,18 @@ void BM_RotorcalcBatch(benchmark::State& state)
         if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0) state.SkipWithError("no rotorcalc");
         posix_spawn_file_actions_destroy(&actions);
         int status = 0;
-        waitpid(pid, &status, 0);
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        childSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     }
     std::remove(path.c_str());
     PerRequest(state, kRequests);
+    // The processor time rotorcalc itself spent per request: on a busy machine the wall time
+    // also holds the time others had the processor.
+    state.counters["cpu_us_per_request"] =
+        benchmark::Counter(childSeconds * 1e6 / (static_cast<double>(state.iterations()) * kRequests),
+                           benchmark::Counter::kAvgThreads);
 }
 BENCHMARK(BM_RotorcalcBatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Threads(1)->Threads(2);
 

@@ -103,9 +103,13 @@ int Calculate(const char* request, std::size_t length, char** answer, std::size_
 }
 
 // The checks the request reader makes of the same fields, with its messages, in its order.
-double Finite(double value, std::string_view field)
+// The field's name is put together only for the message: the typed call allocates nothing.
+double Finite(double value, std::string_view field, std::string_view object = {})
 {
-    if (!std::isfinite(value)) throw FieldError(RequestProblem::NotNumber, std::string(field), "must be a finite number");
+    if (!std::isfinite(value)) {
+        const std::string name = object.empty() ? std::string(field) : std::string(object) + "." + std::string(field);
+        throw FieldError(RequestProblem::NotNumber, name, "must be a finite number");
+    }
     return value;
 }
 
@@ -122,7 +126,7 @@ void ReadState(const velmarsund_air_state& in, std::string_view name, velmarsund
     const double* from = &in.SVol;
     std::size_t i = 0;
     for (const velmarsund::AirStreamField& f : velmarsund::kAirStreamFields)
-        state.*f.member = Finite(from[i++], std::string(name) + "." + std::string(f.name));
+        state.*f.member = Finite(from[i++], f.name, name);
 }
 
 void CopyState(const velmarsund::AirStreamState& from, velmarsund_air_state& to)
