@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <dirent.h>
@@ -19,6 +20,10 @@ FileRead Failed(ReadFault fault, std::string reason) {
     result.fault = fault;
     result.reason = std::move(reason);
     return result;
+}
+
+FileRead TooLarge(std::size_t limit) {
+    return Failed(ReadFault::TooLarge, "larger than " + std::to_string(limit) + " bytes");
 }
 
 ssize_t ReadSome(int fd, char* data, std::size_t size) {
@@ -110,6 +115,12 @@ FileRead ReadRegularFile(const fs::path& path, std::size_t limit) {
     std::string reason;
     const int fd = OpenRegularFile(path, fault, reason);
     if (fd < 0) return Failed(fault, reason);
+    // The size first: a file too large is refused before a byte of it is read.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > limit) {
+        ::close(fd);
+        return TooLarge(limit);
+    }
     FileRead result = ReadDescriptor(fd, limit);
     ::close(fd);
     return result;
@@ -131,12 +142,7 @@ FileRead ReadDescriptor(int fd, std::size_t limit) {
         }
         bytes.resize(at + static_cast<std::size_t>(n));
         if (n == 0) return result;
-        if (bytes.size() > limit) {
-            bytes.resize(limit);
-            result.fault = ReadFault::TooLarge;
-            result.reason = "larger than " + std::to_string(limit) + " bytes";
-            return result;
-        }
+        if (bytes.size() > limit) return TooLarge(limit);
     }
 }
 
