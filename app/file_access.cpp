@@ -165,7 +165,27 @@ bool WriteFilesAtomically(const std::vector<FileContent>& files, std::string& re
         Target target;
         target.final = files[i].path;
         struct stat info {};
-        if (::stat(files[i].path.c_str(), &info) == 0) {
+        const bool found = ::stat(files[i].path.c_str(), &info) == 0;
+        if (!found && errno == ELOOP) {
+            // Links that name each other name no file: nothing is written through them.
+            reason = SystemReason(ELOOP);
+            return false;
+        }
+        if (!found) {
+            // A link to a file that is not there yet: the file is made where the link points, and
+            // the link kept, as for a link to a file that exists.
+            fs::path at = files[i].path;
+            for (int hops = 0; hops < 40; ++hops) {
+                struct stat link {};
+                if (::lstat(at.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+                std::error_code error;
+                const fs::path next = fs::read_symlink(at, error);
+                if (error) break;
+                at = next.is_absolute() ? next : at.parent_path() / next;
+            }
+            target.final = at;
+        }
+        if (found) {
             if (!S_ISREG(info.st_mode)) {
                 reason = S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : std::string(kNotRegularReason);
                 return false;
