@@ -13,6 +13,7 @@
 namespace velmarsund {
 
 class TDatenII;
+struct AirStreamState;
 
 using CheckMessages = std::bitset<256>;
 
@@ -32,6 +33,11 @@ bool OnlyWarnings(const CheckMessages& messages);
 // The numbers of the limits that the inlet states, face velocities and pressure drops of a record
 // violate. A value that is not a number violates its limit.
 CheckMessages TestRecord(const TDatenII& record, double pressureDropLimit = kPressureDropLimit);
+
+// True when an inlet state lies within the ranges TestRecord refuses outside of (temperature,
+// relative humidity, humidity ratio): only then are the values derived from it, the other flows,
+// the face velocity and the pressure drops, shown.
+bool InletStateInRange(const AirStreamState& state);
 
 // The message of one number in the current language, its ranges in the given unit system; empty
 // for a number that has none.
