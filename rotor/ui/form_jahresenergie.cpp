@@ -4,6 +4,7 @@
 #include "annual_selection.h"
 #include "convert_unit.h"
 #include "message_box.h"
+#include "message_text.h"
 #include "modal_runner.h"
 #include "num_edit.h"
 #include "number_format.h"
@@ -59,6 +60,9 @@ constexpr double kPriceMax = 1000, kInvestmentMax = 1e12;
 // The hour fields take their value once the user stops typing for this long (ms), and commit
 // it, with every step of the arrows before it, once they have been left alone as long again.
 constexpr int kHoursPause = 800;
+
+// The most characters of the weather file's place that the window shows.
+constexpr std::size_t kShownPlaceChars = 120;
 
 // A text that prints beside every price: at most so many characters, none of them a control or a
 // text-direction character.
@@ -175,6 +179,8 @@ void TFormJahresenergie::CreateControls() {
     Button_Durchsuchen->setObjectName(QStringLiteral("Button_Durchsuchen"));
     connect(Button_Durchsuchen, &QPushButton::clicked, this, &TFormJahresenergie::Button_DurchsuchenClick);
     LB_Standort = label("LB_Standort");
+    // What a file or a path says never widens the window: the labels take the width they are given.
+    LB_Standort->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid->addWidget(LB_Wetterdatei, 0, 0);
     grid->addWidget(Edit_Wetterdatei, 0, 1, 1, 4);
     grid->addWidget(Button_Durchsuchen, 0, 5);
@@ -292,6 +298,7 @@ void TFormJahresenergie::CreateControls() {
     LB_Meldung = new QLabel(GroupBox_Ergebnisse);
     LB_Meldung->setObjectName(QStringLiteral("LB_Meldung"));
     LB_Meldung->setWordWrap(true);
+    LB_Meldung->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LB_Meldung->setStyleSheet(QStringLiteral("color: #b00000"));
     Progress_Jahr = new QProgressBar(GroupBox_Ergebnisse);
     Progress_Jahr->setObjectName(QStringLiteral("Progress_Jahr"));
@@ -532,6 +539,8 @@ void TFormJahresenergie::ShowResults() {
     LB_Meldung->setVisible(!message_.isEmpty());
     QString place;
     if (weather_ && weatherFile_ == request::WeatherPathOf(inputs_.weather, folder_)) place = PageValues().location;
+    // The file's own words, as long as they are: cut, and nothing in them that acts on the text.
+    place = QString::fromStdString(ShownInMessage(place.toStdString(), kShownPlaceChars));
     LB_Standort->setText(place.isEmpty() ? QString() : LoadText(kLocation) + QStringLiteral(": ") + place);
     if (!results_) {
         Grid_Ergebnisse->clear();

@@ -468,5 +468,33 @@ TEST_F(AnnualWindowTest, TheHoursCommitWhenTheUserLeavesOrPausesAsOneStep) {
     EXPECT_EQ(window_->CurrentSelection().annual->scheduleTo, 15);
 }
 
+// Neither a place of 5 000 characters in a valid weather file nor a refused path of 400 characters
+// without a break widens the window beyond the screen.
+TEST_F(AnnualWindowTest, LongTextsFromTheFileOrItsPathKeepTheWindowOnTheScreen) {
+    std::string text = GeneratedEpw(TemperateHour);
+    text.replace(text.find("Testhafen"), 9, std::string(5000, 'W'));
+    const QString longPlace = folder_.filePath(QStringLiteral("long.epw"));
+    WriteBytes(longPlace, QByteArray::fromStdString(text));
+    const QString longPath = folder_.filePath(QString(400, QLatin1Char('p')) + QStringLiteral(".epw"));
+    StartWindow();
+    Calculate();
+    Open([&](TFormJahresenergie& w) {
+        const int room = w.screen()->availableGeometry().width();
+        Browse(w, longPlace);
+        ASSERT_TRUE(w.Results()) << w.Message().toStdString();
+        EXPECT_LE(w.minimumSizeHint().width(), room);
+        EXPECT_LE(w.width(), room);
+        w.Edit_Wetterdatei->setText(longPath);
+        w.Edit_Wetterdatei->setModified(true);
+        emit w.Edit_Wetterdatei->editingFinished();
+        EXPECT_FALSE(w.Results());
+        EXPECT_LT(w.Message().size(), 400) << w.Message().toStdString();
+        EXPECT_TRUE(w.Message().contains(QStringLiteral("pppp.epw"))) << w.Message().toStdString();
+        EXPECT_LE(w.minimumSizeHint().width(), room);
+        EXPECT_LE(w.width(), room);
+        QTest::qWait(10);
+    });
+}
+
 } // namespace
 } // namespace velmarsund
