@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <dirent.h>
@@ -19,6 +20,10 @@ FileRead Failed(ReadFault fault, std::string reason) {
     result.fault = fault;
     result.reason = std::move(reason);
     return result;
+}
+
+FileRead TooLarge(std::size_t limit) {
+    return Failed(ReadFault::TooLarge, "larger than " + std::to_string(limit) + " bytes");
 }
 
 ssize_t ReadSome(int fd, char* data, std::size_t size) {
@@ -116,6 +121,12 @@ FileRead ReadRegularFile(const fs::path& path, std::size_t limit) {
     std::string reason;
     const int fd = OpenRegularFile(path, fault, reason);
     if (fd < 0) return Failed(fault, reason);
+    // The size first: a file too large is refused before a byte of it is read.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > limit) {
+        ::close(fd);
+        return TooLarge(limit);
+    }
     FileRead result = ReadDescriptor(fd, limit);
     ::close(fd);
     return result;
@@ -137,12 +148,7 @@ FileRead ReadDescriptor(int fd, std::size_t limit) {
         }
         bytes.resize(at + static_cast<std::size_t>(n));
         if (n == 0) return result;
-        if (bytes.size() > limit) {
-            bytes.resize(limit);
-            result.fault = ReadFault::TooLarge;
-            result.reason = "larger than " + std::to_string(limit) + " bytes";
-            return result;
-        }
+        if (bytes.size() > limit) return TooLarge(limit);
     }
 }
 
@@ -165,7 +171,27 @@ bool WriteFilesAtomically(const std::vector<FileContent>& files, std::string& re
         Target target;
         target.final = files[i].path;
         struct stat info {};
-        if (::stat(files[i].path.c_str(), &info) == 0) {
+        const bool found = ::stat(files[i].path.c_str(), &info) == 0;
+        if (!found && errno == ELOOP) {
+            // Links that name each other name no file: nothing is written through them.
+            reason = SystemReason(ELOOP);
+            return false;
+        }
+        if (!found) {
+            // A link to a file that is not there yet: the file is made where the link points, and
+            // the link kept, as for a link to a file that exists.
+            fs::path at = files[i].path;
+            for (int hops = 0; hops < 40; ++hops) {
+                struct stat link {};
+                if (::lstat(at.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+                std::error_code error;
+                const fs::path next = fs::read_symlink(at, error);
+                if (error) break;
+                at = next.is_absolute() ? next : at.parent_path() / next;
+            }
+            target.final = at;
+        }
+        if (found) {
             if (!S_ISREG(info.st_mode)) {
                 reason = S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : std::string(kNotRegularReason);
                 return false;

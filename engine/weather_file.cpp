@@ -1,11 +1,12 @@
 #include "weather_file.h"
 
+#include "message_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 #include <utility>
 
 namespace velmarsund {
@@ -40,10 +41,11 @@ std::optional<double> Number(std::string_view text) {
     return value;
 }
 
+// A number as its shortest text that reads back to the same value: 70.0000001 stays so.
 std::string Shown(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
 }
 
 bool StartsWithWord(std::string_view line, std::string_view word) {
@@ -59,17 +61,17 @@ void CheckHour(const GivenHour& h, std::size_t line, const std::string& where,
                const std::array<std::string, 3>& written) {
     if (h.temp < kWeatherTempMin || h.temp > kWeatherTempMax)
         throw WeatherFileError(line, WeatherFault::Temperature,
-                               {written[0], Shown(kWeatherTempMin), Shown(kWeatherTempMax)},
-                               where + "dry-bulb temperature " + Shown(h.temp) + " degC lies outside " +
+                               {ShownInMessage(written[0]), Shown(kWeatherTempMin), Shown(kWeatherTempMax)},
+                               where + "dry-bulb temperature " + ShownInMessage(written[0]) + " degC lies outside " +
                                    Shown(kWeatherTempMin) + " .. " + Shown(kWeatherTempMax) + " degC");
     if (h.humidity < 0 || h.humidity > kWeatherHumidityMax)
-        throw WeatherFileError(line, WeatherFault::Humidity, {written[1], Shown(kWeatherHumidityMax)},
-                               where + "relative humidity " + Shown(h.humidity) + " % lies outside 0 .. " +
+        throw WeatherFileError(line, WeatherFault::Humidity, {ShownInMessage(written[1]), Shown(kWeatherHumidityMax)},
+                               where + "relative humidity " + ShownInMessage(written[1]) + " % lies outside 0 .. " +
                                    Shown(kWeatherHumidityMax) + " %");
     if (h.pressure && (*h.pressure < kWeatherPressureMin || *h.pressure > kWeatherPressureMax))
         throw WeatherFileError(line, WeatherFault::Pressure,
-                               {written[2], Shown(kWeatherPressureMin), Shown(kWeatherPressureMax)},
-                               where + "station pressure " + Shown(*h.pressure) + " Pa lies outside " +
+                               {ShownInMessage(written[2]), Shown(kWeatherPressureMin), Shown(kWeatherPressureMax)},
+                               where + "station pressure " + ShownInMessage(written[2]) + " Pa lies outside " +
                                    Shown(kWeatherPressureMin) + " .. " + Shown(kWeatherPressureMax) + " Pa");
 }
 
@@ -165,15 +167,19 @@ WeatherYear ReadEpw(std::string_view text) {
                                        "field " + std::to_string(i + 1) + " is no number");
             v[i] = *value;
         }
+        // The range first: a month of 1e20 has no int to become.
+        const auto whole = [](double value, int lowest, int highest) {
+            return value >= lowest && value <= highest && value == std::trunc(value);
+        };
+        if (!whole(v[1], 1, 12))
+            throw WeatherFileError(lineNumber, WeatherFault::Month, {ShownInMessage(f[1])},
+                                   "month " + ShownInMessage(f[1]) + " is not 1 .. 12");
+        if (!whole(v[3], 1, 24))
+            throw WeatherFileError(lineNumber, WeatherFault::Hour, {ShownInMessage(f[3])},
+                                   "hour " + ShownInMessage(f[3]) + " is not 1 .. 24");
         WeatherHour h;
         h.month = static_cast<int>(v[1]);
         h.hour = static_cast<int>(v[3]);
-        if (v[1] != h.month || h.month < 1 || h.month > 12)
-            throw WeatherFileError(lineNumber, WeatherFault::Month, {std::string(f[1])},
-                                   "month " + Shown(v[1]) + " is not 1 .. 12");
-        if (v[3] != h.hour || h.hour < 1 || h.hour > 24)
-            throw WeatherFileError(lineNumber, WeatherFault::Hour, {std::string(f[3])},
-                                   "hour " + Shown(v[3]) + " is not 1 .. 24");
         const GivenHour given{v[6], v[8],
                               v[9] == kEpwMissingPressure ? std::nullopt : std::optional<double>(v[9])};
         CheckHour(given, lineNumber, "", {std::string(f[6]), std::string(f[8]), std::string(f[9])});

@@ -1,5 +1,8 @@
 #include "annual_page.h"
 
+#include "message_text.h"
+#include "system_reason_text.h"
+
 #include "convert_unit.h"
 #include "number_format.h"
 #include "page_canvas.h"
@@ -652,10 +655,12 @@ void DrawAnnualDurationCurve(PageCanvas& c, const QRectF& area, const AnnualPage
 
 QString WeatherFileMessage(const std::string& path, const WeatherFileError& fault, LanguageNumber language) {
     QString text = LoadText(kWeatherRefused, language);
-    text.replace(QLatin1String("%s"), QString::fromStdString(path));
+    // A long path keeps its name at the end; nothing in it acts on the text around it.
+    text.replace(QLatin1String("%s"), QString::fromStdString(ShownPathInMessage(path)));
     QStringList values;
     for (const std::string& value : fault.Values())
-        values += QString::fromStdString(value);
+        values += fault.Fault() == WeatherFault::Unreadable ? SystemReasonText(value, language)
+                                                            : QString::fromStdString(value);
     QString reason =
         FormatText(LoadText(kWeatherFaultTexts + static_cast<TextId>(fault.Fault()), language), values);
     if (fault.Line() > 0) {

@@ -1,14 +1,12 @@
 #include "annual_request.h"
 
 #include "file_access.h"
+#include "message_text.h"
 
 #include <sstream>
 
 namespace velmarsund::request {
 namespace {
-
-// The longest currency symbol text a selection keeps.
-constexpr std::size_t kCurrencyBytes = 16;
 
 double Ranged(const RequestReader& r, std::string_view name, double fallback, double lowest, double highest,
               const std::string& unit) {
@@ -56,11 +54,25 @@ AnnualInputs ReadAnnualInputs(const RequestReader& r) {
     in.coolingCop = Ranged(r, "CoolingCop", in.coolingCop, 0.5, 20, "");
     in.investment = OptRanged(r, "Investment", 0, 1e12, "");
     in.currency = r.OptString("Currency").value_or(std::string());
-    if (in.currency.size() > kCurrencyBytes)
-        throw FieldError(RequestProblem::TooLong, r.FieldName("Currency"),
-                         "is longer than " + std::to_string(kCurrencyBytes) + " bytes",
-                         {std::to_string(kCurrencyBytes)});
+    if (const auto fault = CurrencyFault(in.currency)) {
+        if (Utf8Length(in.currency) > kCurrencyChars)
+            throw FieldError(RequestProblem::TooLong, r.FieldName("Currency"), *fault,
+                             {std::to_string(kCurrencyChars)});
+        throw FieldError(RequestProblem::Invalid, r.FieldName("Currency"), *fault);
+    }
     return in;
+}
+
+std::optional<std::string> CurrencyFault(std::string_view currency) {
+    if (currency.size() > kCurrencyBytes || Utf8Length(currency) > kCurrencyChars)
+        return "is longer than " + std::to_string(kCurrencyChars) + " characters";
+    for (std::size_t at = 0; at < currency.size();) {
+        const Utf8Char c = DecodeUtf8(currency, at);
+        if (!c.length || IsHiddenCharacter(c.code))
+            return std::string("holds a control or text-direction character");
+        at += c.length;
+    }
+    return std::nullopt;
 }
 
 Json AnnualInputsJson(const AnnualInputs& in) {
@@ -113,11 +125,24 @@ std::filesystem::path WeatherPathOf(const std::string& weather, const std::files
     return path.is_relative() && !folder.empty() ? folder / path : path;
 }
 
+std::string WeatherPathMoved(const std::string& weather, const std::filesystem::path& from,
+                             const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::u8path(weather);
+    if (weather.empty() || path.is_absolute()) return weather;
+    std::error_code error;
+    const fs::path base = fs::absolute(from.empty() ? fs::path(".") : from, error);
+    const fs::path target = fs::absolute(to.empty() ? fs::path(".") : to, error);
+    const fs::path file = (base / path).lexically_normal();
+    const fs::path relative = file.lexically_relative(target.lexically_normal());
+    return relative.empty() ? file.string() : relative.string();
+}
+
 WeatherYear ReadWeatherFile(const std::filesystem::path& path) {
     constexpr std::size_t kLargest = 64u << 20;
     const FileRead read = ReadRegularFile(path, kLargest);
-    // The whole path: the file's name is at its end, and a cut path would not say which file it is.
-    const std::string file = "the weather file '" + path.string() + "'";
+    // A long path keeps its end, where the file's name is.
+    const std::string file = "the weather file '" + ShownPathInMessage(path.string()) + "'";
     if (!read.Ok())
         throw WeatherFileError(
             file,

@@ -41,19 +41,28 @@ bool OnlyWarnings(const CheckMessages& messages)
     return true;
 }
 
+// The limits of an inlet state: degC, %, g/kg.
+constexpr double kTempMin = -30, kTempMax = 80, kHumidityMax = 100.0001, kRatioMax = 150;
+
+bool InletStateInRange(const AirStreamState& s)
+{
+    return !Outside(s.Temp, s.Temp, kTempMin, kTempMax) && !Outside(s.Humidity, s.Humidity, 0, kHumidityMax) &&
+           !Outside(s.X, s.X, 0, kRatioMax);
+}
+
 CheckMessages TestRecord(const TDatenII& r, double pressureDropLimit)
 {
     using namespace CheckMessage;
     CheckMessages m;
     const double t1 = r.State11.Temp, t2 = r.State21.Temp;
-    if (!(Lower(t1, t2) >= -30)) m.set(TemperatureLow);
-    if (!(Higher(t1, t2) <= 80)) m.set(TemperatureHigh);
+    if (!(Lower(t1, t2) >= kTempMin)) m.set(TemperatureLow);
+    if (!(Higher(t1, t2) <= kTempMax)) m.set(TemperatureHigh);
 
     const double phi1 = r.State11.Humidity, phi2 = r.State21.Humidity;
     if (!(Lower(phi1, phi2) >= 0)) m.set(HumidityLow);
-    if (!(Higher(phi1, phi2) <= 100.0001)) m.set(HumidityHigh);
+    if (!(Higher(phi1, phi2) <= kHumidityMax)) m.set(HumidityHigh);
 
-    if (Outside(Lower(r.State11.X, r.State21.X), Higher(r.State11.X, r.State21.X), 0, 150)) m.set(HumidityRatio);
+    if (Outside(Lower(r.State11.X, r.State21.X), Higher(r.State11.X, r.State21.X), 0, kRatioMax)) m.set(HumidityRatio);
 
     const double wLow = Lower(r.FaceVelocity1, r.FaceVelocity2), wHigh = Higher(r.FaceVelocity1, r.FaceVelocity2);
     if (Outside(wLow, wHigh, 1, 5)) m.set(VelocityWarning);

@@ -13,6 +13,7 @@
 namespace velmarsund {
 
 class TDatenII;
+struct AirStreamState;
 
 using CheckMessages = std::bitset<256>;
 
@@ -41,6 +42,11 @@ struct StatesOutOfRange {
     bool exhaust = false; // State21
 };
 StatesOutOfRange StatesOutsideLimits(const TDatenII& record, double pressureDropLimit = kPressureDropLimit);
+
+// True when an inlet state lies within the ranges TestRecord refuses outside of (temperature,
+// relative humidity, humidity ratio): only then are the values derived from it, the other flows,
+// the face velocity and the pressure drops, shown.
+bool InletStateInRange(const AirStreamState& state);
 
 // The message of one number in the current language, its ranges in the given unit system; empty
 // for a number that has none.

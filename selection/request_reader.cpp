@@ -1,5 +1,7 @@
 #include "request_reader.h"
 
+#include "message_text.h"
+
 #include <cmath>
 
 namespace velmarsund::request {
@@ -114,13 +116,8 @@ void RequestReader::RejectUnknown(std::initializer_list<std::string_view> known)
 
 std::string CutForMessage(std::string_view text)
 {
-    // A message names the field; it need not repeat a long value whole. The cut falls on a
-    // character boundary so that the message stays valid UTF-8.
-    constexpr std::size_t kShown = 40;
-    if (text.size() <= kShown) return std::string(text);
-    std::size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+    // A message names the field; it need not repeat a long value whole.
+    return ShownInMessage(text);
 }
 
 std::string QuotedForMessage(std::string_view text) { return "'" + CutForMessage(text) + "'"; }

@@ -69,7 +69,8 @@ inline void AppendField(Json& object, std::string_view name, Json value)
     fields.emplace_back(std::string(name), std::move(value));
 }
 
-// A value repeated in a message: cut after 40 bytes, with its length, when longer.
+// A value repeated in a message: control and direction characters escaped, cut after 40
+// characters with "…" and its length in bytes when longer.
 std::string CutForMessage(std::string_view text);
 // The same in single quotes.
 std::string QuotedForMessage(std::string_view text);

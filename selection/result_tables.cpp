@@ -1,5 +1,7 @@
 #include "result_tables.h"
 
+#include "plausibility_check.h"
+
 #include "daten_rwt.h"
 #include "text_table.h"
 
@@ -53,7 +55,11 @@ ResultTables BuildResultTables(const ResultTablesInput& in)
         for (Stream stream : {Stream::Supply, Stream::Exhaust}) {
             const bool supply = stream == Stream::Supply;
             const int column = ValueColumn(s, stream);
-            InletTexts inlet = InletValues(supply ? r.State11 : r.State21, in.units);
+            const AirStreamState& state = supply ? r.State11 : r.State21;
+            // An entry outside its range derives nothing worth showing: the column stays empty
+            // until the entry is mended (the check names it at Calculate).
+            if (!InletStateInRange(state)) continue;
+            InletTexts inlet = InletValues(state, in.units);
             inlet[InletRow::StreamHeadings].clear();
             inlet[InletRow::Heading].clear();
             WriteColumn(t.inlet, column, inlet);

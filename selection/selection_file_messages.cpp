@@ -1,5 +1,6 @@
 #include "selection_file_messages.h"
 
+#include "system_reason_text.h"
 #include "text_format.h"
 #include "text_table.h"
 
@@ -63,7 +64,7 @@ QString Reason(const SelectionRefused& r) {
     switch (r.Fault()) {
     case SelectionFault::Unreadable:
         return FormatText(LoadText(kUnreadable),
-                          {Utf8(r.Values().empty() ? std::string() : r.Values().front())});
+                          {SystemReasonText(r.Values().empty() ? std::string() : r.Values().front())});
     case SelectionFault::TooLarge:
         return LoadText(kTooLarge);
     case SelectionFault::NotAFile:

@@ -5,6 +5,7 @@
 #include "info_window.h"
 #include "language_choice.h"
 #include "message_dialog.h"
+#include "out_of_memory.h"
 #include "program_fonts.h"
 #include "program_version.h"
 #include "selection_commands.h"
@@ -104,6 +105,8 @@ void ShowSplash()
 
 int main(int argc, char* argv[])
 {
+    // Out of memory ends the program with its words, not with an abort.
+    velmarsund::GuardOutOfMemory("velmarsund-rotor");
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (commandLine.exitCode >= 0) return commandLine.exitCode;
 

@@ -4,6 +4,7 @@
 #include "annual_selection.h"
 #include "convert_unit.h"
 #include "message_box.h"
+#include "message_text.h"
 #include "modal_runner.h"
 #include "num_edit.h"
 #include "number_format.h"
@@ -34,6 +35,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -53,6 +56,23 @@ constexpr TextId kErrorCaption = 104, kRangeMessage = 105;
 // The limits of the annual block, as the selection file takes them.
 constexpr double kSetpointMin = -20, kSetpointMax = 40; // degC
 constexpr double kPriceMax = 1000, kInvestmentMax = 1e12;
+
+// The hour fields take their value once the user stops typing for this long (ms), and commit
+// it, with every step of the arrows before it, once they have been left alone as long again.
+constexpr int kHoursPause = 800;
+
+// The most characters of the weather file's place that the window shows.
+constexpr std::size_t kShownPlaceChars = 120;
+
+// A text that prints beside every price: at most so many characters, none of them a control or a
+// text-direction character.
+class PrintedTextValidator : public QValidator {
+  public:
+    explicit PrintedTextValidator(QObject* parent) : QValidator(parent) {}
+    State validate(QString& text, int&) const override {
+        return request::CurrencyFault(text.toStdString()) ? Invalid : Acceptable;
+    }
+};
 
 } // namespace
 
@@ -159,6 +179,8 @@ void TFormJahresenergie::CreateControls() {
     Button_Durchsuchen->setObjectName(QStringLiteral("Button_Durchsuchen"));
     connect(Button_Durchsuchen, &QPushButton::clicked, this, &TFormJahresenergie::Button_DurchsuchenClick);
     LB_Standort = label("LB_Standort");
+    // What a file or a path says never widens the window: the labels take the width they are given.
+    LB_Standort->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid->addWidget(LB_Wetterdatei, 0, 0);
     grid->addWidget(Edit_Wetterdatei, 0, 1, 1, 4);
     grid->addWidget(Button_Durchsuchen, 0, 5);
@@ -181,14 +203,38 @@ void TFormJahresenergie::CreateControls() {
     hours->addWidget(new QLabel(QStringLiteral("h"), GroupBox_Eingaben));
     hours->addWidget(Combo_Tage);
     hours->addStretch();
-    // The operating hours keep an end after their start: moving one moves the other along.
+    // The operating hours keep an end after their start: moving one moves the other along. A
+    // value counts once typed whole (the user leaves the field, presses Enter or pauses), so that
+    // typing "12" never passes through 1; the steps of a spell of changes are one step of the
+    // selection's history and one calculation of the year.
+    hoursTimer_ = new QTimer(this);
+    hoursTimer_->setSingleShot(true);
+    hoursTimer_->setInterval(kHoursPause);
+    connect(hoursTimer_, &QTimer::timeout, this, &TFormJahresenergie::CommitPendingHours);
+    auto* typingTimer = new QTimer(this);
+    typingTimer->setSingleShot(true);
+    typingTimer->setInterval(kHoursPause);
+    connect(typingTimer, &QTimer::timeout, this, [this] {
+        for (QSpinBox* box : {Edit_Von, Edit_Bis})
+            if (box->hasFocus()) box->interpretText();
+    });
+    for (QSpinBox* box : {Edit_Von, Edit_Bis}) {
+        box->setKeyboardTracking(false);
+        connect(box, &QSpinBox::textChanged, typingTimer, [this, typingTimer] {
+            if (!filling_) typingTimer->start();
+        });
+        connect(box, &QSpinBox::editingFinished, this, [this, box] {
+            box->interpretText();
+            CommitPendingHours();
+        });
+    }
     connect(Edit_Von, &QSpinBox::valueChanged, this, [this](int from) {
         if (filling_) return;
         if (Edit_Bis->value() <= from) {
             const QSignalBlocker block(Edit_Bis);
             Edit_Bis->setValue(from + 1);
         }
-        InputChanged();
+        hoursTimer_->start();
     });
     connect(Edit_Bis, &QSpinBox::valueChanged, this, [this](int to) {
         if (filling_) return;
@@ -196,7 +242,7 @@ void TFormJahresenergie::CreateControls() {
             const QSignalBlocker block(Edit_Von);
             Edit_Von->setValue(to - 1);
         }
-        InputChanged();
+        hoursTimer_->start();
     });
     connect(Combo_Tage, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_) InputChanged();
@@ -219,7 +265,7 @@ void TFormJahresenergie::CreateControls() {
     Edit_Investition = line("Edit_Investition");
     LB_Waehrung = label("LB_Waehrung");
     Edit_Waehrung = line("Edit_Waehrung");
-    Edit_Waehrung->setMaxLength(8);
+    Edit_Waehrung->setValidator(new PrintedTextValidator(Edit_Waehrung));
     for (QLineEdit* e : {Edit_Waermepreis, Edit_Strompreis, Edit_Investition})
         e->setAlignment(Qt::AlignRight);
     LB_WaermepreisEinheit = label("LB_WaermepreisEinheit");
@@ -252,6 +298,7 @@ void TFormJahresenergie::CreateControls() {
     LB_Meldung = new QLabel(GroupBox_Ergebnisse);
     LB_Meldung->setObjectName(QStringLiteral("LB_Meldung"));
     LB_Meldung->setWordWrap(true);
+    LB_Meldung->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LB_Meldung->setStyleSheet(QStringLiteral("color: #b00000"));
     Progress_Jahr = new QProgressBar(GroupBox_Ergebnisse);
     Progress_Jahr->setObjectName(QStringLiteral("Progress_Jahr"));
@@ -311,6 +358,28 @@ void TFormJahresenergie::SetTexts() {
     Edit_Cop->SetContent(LoadText(kCoolingCop));
 }
 
+void TFormJahresenergie::CommitPendingHours() {
+    for (QSpinBox* box : {Edit_Von, Edit_Bis})
+        box->interpretText();
+    if (!hoursTimer_->isActive() && Edit_Von->value() == inputs_.scheduleFrom &&
+        Edit_Bis->value() == inputs_.scheduleTo)
+        return;
+    hoursTimer_->stop();
+    InputChanged();
+}
+
+void TFormJahresenergie::hideEvent(QHideEvent* event) {
+    // Closed while an hour waits for its pause: it is kept all the same.
+    if (!filling_) CommitPendingHours();
+    QDialog::hideEvent(event);
+}
+
+void TFormJahresenergie::done(int result) {
+    // Before the fields hide: a spin box that hides forgets what was typed into it.
+    if (!filling_) CommitPendingHours();
+    QDialog::done(result);
+}
+
 void TFormJahresenergie::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         SetTexts();
@@ -352,6 +421,8 @@ void TFormJahresenergie::ShowInputs() {
     Edit_Waermepreis->setText(optional(inputs_.heatPrice, 3));
     Edit_Strompreis->setText(optional(inputs_.electricityPrice, 3));
     Edit_Investition->setText(optional(inputs_.investment, 0));
+    shown_ = {Edit_Waermepreis->text(), Edit_Strompreis->text(), Edit_Investition->text(),
+              Edit_Sollwert->Value(),   Edit_Wirkungsgrad->Value(), Edit_Cop->Value()};
     Edit_Waehrung->setText(QString::fromStdString(inputs_.currency));
     ShowMoneyUnits();
     for (QLineEdit* e :
@@ -363,8 +434,10 @@ void TFormJahresenergie::ShowInputs() {
 bool TFormJahresenergie::ReadInputs() {
     AnnualInputs in = inputs_;
     // An optional number: empty for none, else a number in its range.
-    const auto optional = [](QLineEdit* field, const QString& what, double max,
+    const auto optional = [](QLineEdit* field, const QString& shown, const QString& what, double max,
                              std::optional<double>& value) {
+        // As shown, the field keeps the value it was given, not its rounded text.
+        if (field->text() == shown) return true;
         const QString text = field->text().trimmed();
         if (text.isEmpty()) {
             value.reset();
@@ -380,22 +453,26 @@ bool TFormJahresenergie::ReadInputs() {
         field->setFocus();
         return false;
     };
-    if (!optional(Edit_Waermepreis, LoadText(kHeatPrice), kPriceMax, in.heatPrice) ||
-        !optional(Edit_Strompreis, LoadText(kElectricityPrice), kPriceMax, in.electricityPrice) ||
-        !optional(Edit_Investition, LoadText(kInvestment), kInvestmentMax, in.investment))
+    if (!optional(Edit_Waermepreis, shown_.heatPrice, LoadText(kHeatPrice), kPriceMax, in.heatPrice) ||
+        !optional(Edit_Strompreis, shown_.electricityPrice, LoadText(kElectricityPrice), kPriceMax,
+                  in.electricityPrice) ||
+        !optional(Edit_Investition, shown_.investment, LoadText(kInvestment), kInvestmentMax, in.investment))
         return false;
     in.weather = Edit_Wetterdatei->text().trimmed().toStdString();
     in.scheduleFrom = Edit_Von->value();
     in.scheduleTo = Edit_Bis->value();
     in.scheduleDays = Combo_Tage->currentIndex() == 0 ? 5 : 7;
     const UnitCode temp = UnitChoice(units_, Unit::Celsius, Unit::Fahrenheit);
-    in.supplySetpoint =
-        std::clamp(ConvertUnit(Quantity::Temperature, temp, Unit::Celsius, Edit_Sollwert->Value()),
-                   kSetpointMin, kSetpointMax);
-    in.fanEfficiency = Edit_Wirkungsgrad->Value();
-    in.coolingCop = Edit_Cop->Value();
+    if (Edit_Sollwert->Value() != shown_.setpoint)
+        in.supplySetpoint =
+            std::clamp(ConvertUnit(Quantity::Temperature, temp, Unit::Celsius, Edit_Sollwert->Value()),
+                       kSetpointMin, kSetpointMax);
+    if (Edit_Wirkungsgrad->Value() != shown_.fanEfficiency) in.fanEfficiency = Edit_Wirkungsgrad->Value();
+    if (Edit_Cop->Value() != shown_.coolingCop) in.coolingCop = Edit_Cop->Value();
     in.currency = Edit_Waehrung->text().trimmed().toStdString();
     inputs_ = in;
+    shown_ = {Edit_Waermepreis->text(), Edit_Strompreis->text(), Edit_Investition->text(),
+              Edit_Sollwert->Value(),   Edit_Wirkungsgrad->Value(), Edit_Cop->Value()};
     return true;
 }
 
@@ -462,6 +539,8 @@ void TFormJahresenergie::ShowResults() {
     LB_Meldung->setVisible(!message_.isEmpty());
     QString place;
     if (weather_ && weatherFile_ == request::WeatherPathOf(inputs_.weather, folder_)) place = PageValues().location;
+    // The file's own words, as long as they are: cut, and nothing in them that acts on the text.
+    place = QString::fromStdString(ShownInMessage(place.toStdString(), kShownPlaceChars));
     LB_Standort->setText(place.isEmpty() ? QString() : LoadText(kLocation) + QStringLiteral(": ") + place);
     if (!results_) {
         Grid_Ergebnisse->clear();
@@ -521,6 +600,7 @@ void TFormJahresenergie::Button_DurchsuchenClick() {
 }
 
 void TFormJahresenergie::Menu_Datei_SeitenansichtClick() {
+    CommitPendingHours();
     if (!results_ || !showPages_) return;
     showPages_({[values = PageValues()](PageCanvas& canvas, int) { DrawAnnualPage(canvas, values); }});
 }

@@ -28,6 +28,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTimer;
 
 namespace velmarsund {
 
@@ -81,8 +82,14 @@ class TFormJahresenergie : public QDialog {
     // The inputs as the fields hold them, committed, and the year calculated again.
     void InputChanged();
 
+    // Commits what the hour fields hold and has not been committed yet: the window does so by
+    // itself when the user leaves a field, pauses or closes the window.
+    void CommitPendingHours();
+
   protected:
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void done(int result) override;
 
   private slots:
     void Button_DurchsuchenClick();
@@ -100,6 +107,16 @@ class TFormJahresenergie : public QDialog {
     void ShowResults();
     // The units after the prices and the investment, in the currency entered.
     void ShowMoneyUnits();
+
+    // The inputs as ShowInputs wrote them into the fields: a field that still holds them has not
+    // been changed, and its value is taken from inputs_ as it is, not at the precision shown.
+    struct ShownInputs {
+        QString heatPrice, electricityPrice, investment;
+        double setpoint = 0, fanEfficiency = 0, coolingCop = 0;
+    };
+    ShownInputs shown_;
+    // Runs when the hour fields have been left alone for a moment: one step for all their changes.
+    QTimer* hoursTimer_ = nullptr;
 
     std::function<void(const PageList&)> showPages_;
     std::function<void(const AnnualInputs&)> commit_;

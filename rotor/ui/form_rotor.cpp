@@ -838,6 +838,10 @@ std::filesystem::path TFormRotor::SelectionFolder() {
     return std::filesystem::u8path(QFileInfo(file).absolutePath().toStdString());
 }
 
+void TFormRotor::KeepAnnualWeather(const std::string& weather) {
+    if (annual_) annual_->weather = weather;
+}
+
 void TFormRotor::Menu_Ansicht_JahresenergieClick() {
     if (!CommitPendingEntries() || !ResultsValid()) return;
     TFormJahresenergie& annual = FormJahresenergie();

@@ -62,6 +62,9 @@ class TFormRotor : public TFormProdukt {
     // The folder of the window's selection file, from which its relative paths are taken; empty
     // for a selection not yet saved.
     std::filesystem::path SelectionFolder();
+    // The weather path of the annual block as a selection file saved elsewhere names it; the
+    // block is the same, so no step of the history.
+    void KeepAnnualWeather(const std::string& weather);
 
     // The selection the window shows: the air, the panel, the settings window's switches, captions,
     // header, notes, chart kind and leakage choices. The window's fields and panel edit it; every

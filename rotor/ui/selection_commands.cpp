@@ -1,6 +1,7 @@
 #include "selection_commands.h"
 
 #include "air_completion.h"
+#include "annual_request.h"
 #include "form_rotor.h"
 #include "message_box.h"
 #include "modal_runner.h"
@@ -14,6 +15,7 @@
 #include "selection_file_messages.h"
 #include "selection_file_reader.h"
 #include "selection_file_writer.h"
+#include "system_reason_text.h"
 #include "text_format.h"
 #include "text_table.h"
 
@@ -309,12 +311,21 @@ bool TSelectionCommands::Menu_Datei_SpeichernUnterClick() {
 
 bool TSelectionCommands::SaveTo(const QString& path) {
     if (!window_.CommitPendingEntries()) return false;
+    // A relative weather path names its file from the selection file's folder: saved into
+    // another folder, the selection names the same file from there.
+    Selection selection = window_.CurrentSelection();
+    if (selection.annual)
+        selection.annual->weather =
+            request::WeatherPathMoved(selection.annual->weather, window_.SelectionFolder(),
+                                      std::filesystem::u8path(QFileInfo(path).absolutePath().toStdString()));
     QString error;
-    if (!WriteSelectionFile(path, window_.CurrentSelection(), &error)) {
-        ShowMessageBox(FormatText(LoadText(kCannotWrite), {path, error}), LoadText(kErrorCaption),
+    if (!WriteSelectionFile(path, selection, &error)) {
+        ShowMessageBox(FormatText(LoadText(kCannotWrite), {path, SystemReasonText(error.toStdString())}),
+                       LoadText(kErrorCaption),
                        MessageKind::Error);
         return false;
     }
+    if (selection.annual) window_.KeepAnnualWeather(selection.annual->weather);
     TakeAsSaved(QFileInfo(path).absoluteFilePath());
     RememberFile(path);
     return true;

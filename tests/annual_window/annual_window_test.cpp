@@ -13,6 +13,7 @@
 #include "num_edit.h"
 #include "recording_canvas.h"
 #include "selection_commands.h"
+#include "selection_file_reader.h"
 #include "selection_json.h"
 #include "sheet_job.h"
 #include "sheet_request.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -339,6 +341,159 @@ TEST_F(AnnualWindowTest, TheWindowThePageAndRotorcalcGiveTheSameFigures) {
         v.results.year.driveEnergy = calc["Year"]["DriveEnergy"].get<double>();
         return v;
     }())));
+}
+
+// Types characters of any script, one key press each, as an input method hands them over.
+void TypeText(QWidget* field, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+// What the file holds and the window does not show in full stays as it is: a currency of the
+// longest length, prices and an investment with more digits than shown, in either unit system,
+// when another input changes; a currency typed in any script is kept as the file reader takes it,
+// and a character that would turn the printed units around is not taken.
+TEST_F(AnnualWindowTest, TheFieldsKeepWhatTheFileHolds) {
+    for (const char* units : {"SI", "IP"}) {
+        SCOPED_TRACE(units);
+        const Json file = {{"Format", 1}, {"Units", units}, {"Height", 2000}, {"Width", 2000},
+                           {"Annual", {{"Weather", weather_.toStdString()}, {"SupplySetpoint", 21.3},
+                                       {"FanEfficiency", 0.655}, {"CoolingCop", 3.25}, {"HeatPrice", 0.0925},
+                                       {"ElectricityPrice", 0.31234}, {"Investment", 12000.4},
+                                       {"Currency", "ABCDEFGHIJKLMNOP"}}}};
+        const QString path = folder_.filePath(QStringLiteral("kept.vrsel"));
+        WriteBytes(path, QByteArray::fromStdString(file.dump()));
+        StartWindow();
+        ASSERT_TRUE(window_->SelectionCommands().OpenFile(path, false));
+        Calculate();
+        Open([&](TFormJahresenergie& w) {
+            EXPECT_EQ(w.Edit_Waehrung->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+            w.Combo_Tage->setCurrentIndex(1);
+            QTest::qWait(10);
+        });
+        const AnnualInputs kept = window_->CurrentSelection().annual.value();
+        EXPECT_EQ(kept.scheduleDays, 7);
+        EXPECT_EQ(kept.currency, "ABCDEFGHIJKLMNOP");
+        EXPECT_EQ(kept.heatPrice, 0.0925);
+        EXPECT_EQ(kept.electricityPrice, 0.31234);
+        EXPECT_EQ(kept.investment, 12000.4);
+        EXPECT_EQ(kept.supplySetpoint, 21.3);
+        EXPECT_EQ(kept.fanEfficiency, 0.655);
+        EXPECT_EQ(kept.coolingCop, 3.25);
+
+        Open([&](TFormJahresenergie& w) {
+            w.Edit_Waehrung->setFocus();
+            w.Edit_Waehrung->selectAll();
+            TypeText(w.Edit_Waehrung, QString(20, QChar(0x5143))); // 元, three bytes each
+            EXPECT_EQ(w.Edit_Waehrung->text(), QString(16, QChar(0x5143)));
+            TypeText(w.Edit_Waehrung, QString(QChar(0x202E)));
+            EXPECT_EQ(w.Edit_Waehrung->text(), QString(16, QChar(0x5143)));
+            QTest::keyClick(w.Edit_Waehrung, Qt::Key_Return);
+            QTest::qWait(10);
+        });
+        ASSERT_TRUE(window_->SelectionCommands().SaveTo(path));
+        const OpenedSelection reopened = ReadSelectionFile(path);
+        ASSERT_TRUE(reopened.selection.annual);
+        EXPECT_EQ(QString::fromStdString(reopened.selection.annual->currency), QString(16, QChar(0x5143)));
+        EXPECT_EQ(reopened.selection.annual->heatPrice, 0.0925);
+        window_.reset();
+    }
+}
+
+// Saved into another folder, a selection names the same weather file from there.
+TEST_F(AnnualWindowTest, SavedElsewhereTheSelectionFindsItsWeatherFile) {
+    const Json file = {{"Format", 1}, {"Height", 2000}, {"Width", 2000}, {"Annual", {{"Weather", "Testhafen.epw"}}}};
+    const QString path = folder_.filePath(QStringLiteral("project.vrsel"));
+    WriteBytes(path, QByteArray::fromStdString(file.dump()));
+    ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("offers/2026")));
+    const QString elsewhere = folder_.filePath(QStringLiteral("offers/2026/copy.vrsel"));
+    StartWindow();
+    ASSERT_TRUE(window_->SelectionCommands().OpenFile(path, false));
+    ASSERT_TRUE(window_->SelectionCommands().SaveTo(elsewhere));
+    EXPECT_EQ(window_->CurrentSelection().annual->weather, "../../Testhafen.epw");
+    EXPECT_FALSE(window_->SelectionCommands().Modified());
+    EXPECT_EQ(ReadSelectionFile(elsewhere).selection.annual->weather, "../../Testhafen.epw");
+    Calculate();
+    Open([&](TFormJahresenergie& w) { EXPECT_TRUE(w.Results()) << w.Message().toStdString(); });
+    // Saved back beside the weather file, the path is as short as before.
+    ASSERT_TRUE(window_->SelectionCommands().SaveTo(path));
+    EXPECT_EQ(ReadSelectionFile(path).selection.annual->weather, "Testhafen.epw");
+}
+
+// Typing "12" into the end of 6 to 20 never makes the end 1 (which would push the start to 0);
+// the hours commit when the user leaves the field or pauses, every change of a spell one step.
+TEST_F(AnnualWindowTest, TheHoursCommitWhenTheUserLeavesOrPausesAsOneStep) {
+    StartWindow();
+    Selection s = window_->CurrentSelection();
+    s.annual = AnnualInputs{};
+    s.annual->weather = weather_.toStdString();
+    window_->ApplySelection(s);
+    Calculate();
+    QUndoStack& undo = window_->UndoStack();
+    int steps = 0;
+    Open([&](TFormJahresenergie& w) {
+        steps = undo.count();
+        w.Edit_Bis->setFocus();
+        w.Edit_Bis->selectAll();
+        QTest::keyClicks(w.Edit_Bis, QStringLiteral("12"));
+        EXPECT_EQ(w.Inputs().scheduleTo, 20); // not yet taken
+        EXPECT_EQ(w.Edit_Von->value(), 6);
+        QTest::keyClick(w.Edit_Bis, Qt::Key_Tab);
+        EXPECT_EQ(w.Inputs().scheduleFrom, 6);
+        EXPECT_EQ(w.Inputs().scheduleTo, 12);
+        EXPECT_EQ(w.Results()->year.scheduled, (52 * 5 + 1) * 6);
+        QTest::qWait(10);
+        EXPECT_EQ(undo.count(), steps + 1);
+
+        // Three steps of the arrow and a pause: one step of the history.
+        w.Edit_Von->setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(w.Edit_Von, Qt::Key_Up);
+        EXPECT_EQ(w.Inputs().scheduleFrom, 6);
+        QTRY_COMPARE_WITH_TIMEOUT(w.Inputs().scheduleFrom, 9, 5000);
+        QTest::qWait(10);
+        EXPECT_EQ(undo.count(), steps + 2);
+
+        // Typed and left alone, a value is taken after the pause too.
+        w.Edit_Bis->setFocus();
+        w.Edit_Bis->selectAll();
+        QTest::keyClicks(w.Edit_Bis, QStringLiteral("15"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.Inputs().scheduleTo, 15, 5000);
+        QTest::qWait(10);
+    });
+    EXPECT_EQ(window_->CurrentSelection().annual->scheduleFrom, 9);
+    EXPECT_EQ(window_->CurrentSelection().annual->scheduleTo, 15);
+}
+
+// Neither a place of 5 000 characters in a valid weather file nor a refused path of 400 characters
+// without a break widens the window beyond the screen.
+TEST_F(AnnualWindowTest, LongTextsFromTheFileOrItsPathKeepTheWindowOnTheScreen) {
+    std::string text = GeneratedEpw(TemperateHour);
+    text.replace(text.find("Testhafen"), 9, std::string(5000, 'W'));
+    const QString longPlace = folder_.filePath(QStringLiteral("long.epw"));
+    WriteBytes(longPlace, QByteArray::fromStdString(text));
+    const QString longPath = folder_.filePath(QString(400, QLatin1Char('p')) + QStringLiteral(".epw"));
+    StartWindow();
+    Calculate();
+    Open([&](TFormJahresenergie& w) {
+        const int room = w.screen()->availableGeometry().width();
+        Browse(w, longPlace);
+        ASSERT_TRUE(w.Results()) << w.Message().toStdString();
+        EXPECT_LE(w.minimumSizeHint().width(), room);
+        EXPECT_LE(w.width(), room);
+        w.Edit_Wetterdatei->setText(longPath);
+        w.Edit_Wetterdatei->setModified(true);
+        emit w.Edit_Wetterdatei->editingFinished();
+        EXPECT_FALSE(w.Results());
+        EXPECT_LT(w.Message().size(), 400) << w.Message().toStdString();
+        EXPECT_TRUE(w.Message().contains(QStringLiteral("pppp.epw"))) << w.Message().toStdString();
+        EXPECT_LE(w.minimumSizeHint().width(), room);
+        EXPECT_LE(w.width(), room);
+        QTest::qWait(10);
+    });
 }
 
 } // namespace

@@ -133,5 +133,28 @@ TEST_F(FileAccessTest, SpecialFilesAreNoOutput) {
     EXPECT_TRUE(fs::is_directory(Path("folder")));
 }
 
+// A link is kept whether its file is there or not: a dangling link's file is made where it points
+// (through a chain of links, relative to each link's folder); links that name each other are
+// refused and left as they are.
+TEST_F(FileAccessTest, ALinkIsKeptAndALoopRefused) {
+    fs::create_directory(Path("pages"));
+    fs::create_symlink("pages/sheet.pdf", Path("first"));
+    fs::create_symlink("first", Path("second"));
+    fs::create_symlink("loop-b", Path("loop-a"));
+    fs::create_symlink("loop-a", Path("loop-b"));
+    std::string reason;
+    ASSERT_TRUE(WriteFilesAtomically({{Path("second"), "pdf"}}, reason)) << reason;
+    EXPECT_EQ(fs::read_symlink(Path("second")), "first");
+    EXPECT_EQ(fs::read_symlink(Path("first")), "pages/sheet.pdf");
+    std::ifstream written(Path("pages/sheet.pdf"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "pdf");
+
+    EXPECT_FALSE(WriteFilesAtomically({{Path("fine"), "x"}, {Path("loop-a"), "x"}}, reason));
+    EXPECT_EQ(reason, SystemReason(ELOOP));
+    EXPECT_FALSE(fs::exists(Path("fine")));
+    EXPECT_EQ(fs::read_symlink(Path("loop-a")), "loop-b");
+    EXPECT_EQ(fs::read_symlink(Path("loop-b")), "loop-a");
+}
+
 } // namespace
 } // namespace velmarsund

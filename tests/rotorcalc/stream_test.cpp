@@ -187,7 +187,27 @@ TEST(RotorcalcStream, LongValuesAreCutInMessages)
     std::string cyrillic;
     for (int i = 0; i < 50; ++i) cyrillic += "\xD0\x96";
     const StreamRun run = Stream(R"({"mode":"x)" + cyrillic + R"("})");
-    EXPECT_NE(run.out.find("x" + cyrillic.substr(0, 38) + "..."), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("x" + cyrillic.substr(0, 78) + "\xE2\x80\xA6 (101 bytes)"), std::string::npos) << run.out;
+}
+
+// A request larger than the bound is refused before the JSON reader sees it; the answers before
+// it have gone out.
+TEST(RotorcalcStream, ARequestLargerThanTheBoundIsRefusedUnparsed)
+{
+    const std::string first = R"({"mode":"air","fn":"SatPressure","args":[0]})";
+    const std::string large = R"({"mode":"x","pad":")" + std::string(kMaxRequestBytes, 'x') + R"("})";
+    const std::string justFits = R"({"pad":")" + std::string(kMaxRequestBytes - 10, 'x') + R"("})";
+    ASSERT_EQ(justFits.size(), kMaxRequestBytes);
+    const StreamRun fits = Stream(justFits);
+    EXPECT_EQ(fits.status, 0) << fits.message;
+    const StreamRun run = Stream("[" + first + "," + large + "]");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.message, "the request at byte " + std::to_string(first.size() + 2) +
+                               " is larger than 4 MiB, the most a request may take");
+    EXPECT_EQ(run.out.rfind(R"([{"result":6)", 0), 0u) << run.out.substr(0, 100);
+    std::string message;
+    EXPECT_FALSE(ParseInput(large, message));
+    EXPECT_NE(message.find("larger than 4 MiB"), std::string::npos) << message;
 }
 
 // The program answers the first request of a batch while the rest has not even been sent, and a

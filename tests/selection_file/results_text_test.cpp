@@ -55,6 +55,45 @@ QStringList Lines(const QString& text, const QString& end) {
     return lines;
 }
 
+// An entry outside the check's ranges derives nothing that the tables show as a value: the other
+// flows, the face velocity and the pressure drops of its stream stay empty until it is mended;
+// the other stream shows its values.
+TEST(ResultsText, AnEntryOutOfItsRangeShowsNoDerivedValues) {
+    ReferenceResults(ProgramSeparators());
+    const Selection selection = SelectionFromJson(request::Json::parse(R"({"Height":2000,"Width":2000,
+        "State11":{"SVol":10000,"Temp":-12,"Humidity":90},"State21":{"SVol":10000,"Temp":22,"Humidity":40}})"));
+    TDatenRWT base = SeasonRecordOf(selection, selection.winter);
+    base.Update();
+    CalculateSeason(base, '.');
+    struct Case {
+        const char* what;
+        double temp, humidity;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"in range", -12, 90, true},          {"below absolute zero", -1413, 90, false},
+        {"colder than the check takes", -31, 90, false}, {"hotter than the check takes", 81, 40, false},
+        {"more than saturated", -12, 130, false},
+    };
+    const int supply = ValueColumn(Season::Winter, Stream::Supply);
+    const int exhaust = ValueColumn(Season::Winter, Stream::Exhaust);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDatenRWT r = base;
+        r.State11.Temp = c.temp;
+        r.State11.Humidity = c.humidity;
+        ResultTablesInput in;
+        in.winter = &r;
+        const ResultTables t = BuildResultTables(in);
+        for (int row : {InletRow::StandardVolume, InletRow::ActualVolume, InletRow::Enthalpy})
+            EXPECT_EQ(t.inlet.Cell(supply, row).isEmpty(), !c.shown) << row;
+        for (int row : {VelocityRow::FaceVelocity, VelocityRow::PressureDrop})
+            EXPECT_EQ(t.velocity.Cell(supply, row).isEmpty(), !c.shown) << row;
+        EXPECT_FALSE(t.velocity.Cell(exhaust, VelocityRow::FaceVelocity).isEmpty());
+        EXPECT_FALSE(t.inlet.Cell(exhaust, InletRow::Enthalpy).isEmpty());
+    }
+}
+
 TEST(ResultsText, ClipboardHoldsEveryShownCellSeparatedByTabs) {
     const ResultsTextInput input = ReferenceResults({QLatin1Char('.'), QLatin1Char(',')});
     const QStringList lines = Lines(ResultsClipboardText(input), QStringLiteral("\n"));

@@ -1,8 +1,8 @@
 #pragma once
 // Runs a program of ours as a child process with arguments given as bytes, standard input from a
 // file of any kind and, when asked, a largest file size (a disk that fills after so many bytes of
-// one file: writes beyond it fail with EFBIG). Standard error is returned; standard output is
-// discarded.
+// one file: writes beyond it fail with EFBIG) and a largest address space (memory that runs out).
+// Standard error is returned; standard output is discarded.
 
 #include <csignal>
 #include <cstdio>
@@ -17,12 +17,13 @@
 namespace velmarsund::testing {
 
 struct ProgramResult {
-    int exitCode = -1; // -1 when the program ended by a signal
+    int exitCode = -1; // -1 when the program ended by a signal (an abort among them)
     std::string err;
 };
 
 inline ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                                const std::string& inputPath = "/dev/null", long long largestFile = -1) {
+                                const std::string& inputPath = "/dev/null", long long largestFile = -1,
+                                long long largestMemory = -1) {
     char errName[] = "/tmp/velmarsund-program-err-XXXXXX";
     const int errFd = ::mkstemp(errName);
     if (errFd < 0) return {};
@@ -32,6 +33,7 @@ inline ProgramResult RunProgram(const std::string& program, const std::vector<st
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const rlimit limit{static_cast<rlim_t>(largestFile), static_cast<rlim_t>(largestFile)};
+    const rlimit memory{static_cast<rlim_t>(largestMemory), static_cast<rlim_t>(largestMemory)};
     const pid_t child = ::fork();
     if (child == 0) {
         const int in = ::open(inputPath.c_str(), O_RDONLY);
@@ -44,6 +46,7 @@ inline ProgramResult RunProgram(const std::string& program, const std::vector<st
             std::signal(SIGXFSZ, SIG_IGN);
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (largestMemory >= 0) ::setrlimit(RLIMIT_AS, &memory);
         ::execv(program.c_str(), argv.data());
         ::_exit(121);
     }

@@ -2,6 +2,7 @@
 
 #include "file_access.h"
 #include "modes.h"
+#include "out_of_memory.h"
 #include "request_stream.h"
 #include "result_text.h"
 
@@ -11,6 +12,16 @@
 #include <sstream>
 
 namespace velmarsund::rotorcalc {
+
+namespace {
+
+std::string InputMessage(const InputError& e)
+{
+    if (dynamic_cast<const RequestTooLarge*>(&e)) return e.what();
+    return std::string("the input is not JSON: ") + e.what();
+}
+
+} // namespace
 
 Json RunRequest(const Json& request)
 {
@@ -68,13 +79,16 @@ int RunStream(std::istream& in, std::ostream& out, std::string& message)
             first = false;
             AppendResultText(pending, RunRequest(*request));
             if (pending.size() >= kBlock) send();
+            // A request that needed the reserve has been answered and freed: the reserve is set
+            // aside again for the next one, or the program ends here, cleanly.
+            RenewMemoryReserve();
         }
         pending += "]\n";
         send();
         return 0;
     } catch (const InputError& e) {
         send();
-        message = e.what();
+        message = InputMessage(e);
         return 2;
     } catch (...) {
         // Out of memory: the answers so far still go out.
@@ -103,7 +117,7 @@ std::optional<Json> ParseInput(std::string_view text, std::string& message)
         while (auto value = values.Next()) all.push_back(std::move(*value));
         return all;
     } catch (const InputError& e) {
-        message = e.what();
+        message = InputMessage(e);
         return std::nullopt;
     }
 }

@@ -23,12 +23,13 @@ Json RunInput(const Json& input);
 // Reads the requests from `in` one at a time and writes the results to `out` in blocks, everything
 // written so far flushed whenever the next input is not there yet, and at the end: an array for
 // an array, in the same text as WriteResult(RunInput(...)) followed by a newline.
-// Returns 0, or 2 with `message` set when the input is not one JSON document; the output then
-// ends without its closing bracket.
+// Returns 0, or 2 with `message` set when the input is not one JSON document or a request in it is
+// too large; the output then ends without its closing bracket.
 int RunStream(std::istream& in, std::ostream& out, std::string& message);
 
-// The most input that is read as a whole, bytes.
-inline constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30;
+// The most input that is read as a whole (rotorsheet's), bytes; each request in it is bounded
+// by kMaxRequestBytes as well.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
 
 // The whole text of the file at `path`, or of standard input when `path` is empty or "-"; no value
 // and the system's reason when it cannot be read (a folder, a pipe or a device named as the file,

@@ -2,13 +2,16 @@
 // and writes one JSON result per request to standard output, each as soon as it is computed.
 // --help and --version answer on standard output; "--" ends the options.
 //
-// Exit status: 0 answered; 2 usage, unreadable input or input that is not JSON; 3 the output
+// Exit status: 0 answered; 2 usage, unreadable input, input that is not JSON, a request too large
+// or out of memory; 3 the output
 // could not be written.
 
 #include "batch.h"
 #include "file_access.h"
 #include "find_mode.h"
+#include "out_of_memory.h"
 #include "program_version.h"
+#include "request_stream.h"
 
 #include <exception>
 #include <iostream>
@@ -21,15 +24,18 @@ constexpr const char* kHelp =
     "Calculates rotary heat exchangers: reads one JSON request or an array of requests from FILE\n"
     "(standard input when FILE is missing or \"-\") and writes one JSON result per request to\n"
     "standard output. A request's \"mode\" chooses the calculation: rotor (the default), air,\n"
-    "geometry, weight, leakage, sizes, annual or find (every catalogue rotor checked against\n"
-    "the selection's requirements). A request that is refused is answered with {\"error\": ...}.\n"
+    "geometry, weight, leakage, sizes, annual (a year of weather, from an EPW file or hour by\n"
+    "hour) or find (every catalogue rotor checked against the selection's requirements). A request\n"
+    "that is refused is answered with {\"error\": ...}. One request may take up to 4 MiB (a year\n"
+    "of hours given inline takes about 0.5 MiB); a larger one ends the input.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "  --             no options follow (for a FILE whose name starts with '-')\n"
     "\n"
-    "Exit status: 0 answered; 2 usage, unreadable input or input that is not JSON;\n"
+    "Exit status: 0 answered; 2 usage, unreadable input, input that is not JSON, a request\n"
+    "too large or out of memory;\n"
     "3 the output could not be written.\n"
     "The manual page rotorcalc(1) describes the requests and their fields.\n";
 
@@ -90,7 +96,7 @@ int Run(int argc, char** argv) {
         std::cerr << "rotorcalc: cannot read " << shown << ": " << SystemReason(buffer.Error()) << "\n";
         return 2;
     }
-    if (status != 0) std::cerr << "rotorcalc: the input is not JSON: " << message << "\n";
+    if (status != 0) std::cerr << "rotorcalc: " << message << "\n";
     if (!std::cout) {
         std::cerr << "rotorcalc: the output could not be written\n";
         return 3;
@@ -101,11 +107,12 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    velmarsund::GuardOutOfMemory("rotorcalc");
     // Nothing may end the program without a word: whatever escapes is reported.
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::cerr << "rotorcalc: out of memory\n";
+        velmarsund::ReportOutOfMemory();
     } catch (const std::exception& e) {
         std::cerr << "rotorcalc: " << e.what() << "\n";
     } catch (...) {

@@ -44,6 +44,14 @@ std::string RequestStream::ScanValue()
     std::string text;
     text.reserve(512);
     long depth = 0;
+    const std::size_t start = offset_;
+    // The bound holds before the JSON reader sees a byte: a request too large is never parsed.
+    const auto add = [&](int c) {
+        if (text.size() >= kMaxRequestBytes)
+            throw RequestTooLarge("the request at byte " + std::to_string(start) + " is larger than " +
+                             std::to_string(kMaxRequestBytes >> 20) + " MiB, the most a request may take");
+        text += static_cast<char>(c);
+    };
     for (;;) {
         const int c = Peek();
         if (c == kEnd) {
@@ -54,16 +62,16 @@ std::string RequestStream::ScanValue()
         if (depth == 0 && !text.empty() && (IsWhitespace(c) || c == ',' || c == ']' || c == '}')) return text;
         Take();
         if (c == '\0') throw InputError("a NUL byte at byte " + std::to_string(offset_ - 1));
-        text += static_cast<char>(c);
+        add(c);
         if (c == '"') {
             for (;;) {
                 const int s = Take();
                 if (s == kEnd) throw InputError("unexpected end of input inside a string");
-                text += static_cast<char>(s);
+                add(s);
                 if (s == '\\') {
                     const int e = Take();
                     if (e == kEnd) throw InputError("unexpected end of input inside a string");
-                    text += static_cast<char>(e);
+                    add(e);
                 } else if (s == '"') {
                     break;
                 }

@@ -21,6 +21,16 @@ public:
     explicit InputError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// A request larger than the bound below: refused unread.
+class RequestTooLarge : public InputError {
+public:
+    using InputError::InputError;
+};
+
+// The most bytes one request may take, counted from its first to its last byte before any of it is
+// parsed. A year of hours given inline at full precision takes about half a MiB.
+inline constexpr std::size_t kMaxRequestBytes = std::size_t{4} << 20;
+
 class RequestStream {
 public:
     // `beforeWaiting` runs whenever the next byte is not yet there to read, before the reader
@@ -31,7 +41,8 @@ public:
     bool Begin();
 
     // The next request, or no value after the last one, once the rest of the input has been found
-    // to be whitespace only. Throws InputError where the input stops being JSON.
+    // to be whitespace only. Throws InputError where the input stops being JSON or a request is
+    // larger than kMaxRequestBytes.
     std::optional<Json> Next();
 
 private:

@@ -3,12 +3,13 @@
 // (OUT-1.png, OUT-2.png, ...). A project file gives its tender document instead, and with
 // --summary OUT.xlsx | OUT.csv the summary of its positions. Needs no display.
 //
-// Exit status: 0 written; 1 a request was refused (nothing written); 2 usage, unreadable input or
-// input that is not JSON; 3 the output could not be written (the files named keep what they held).
+// Exit status: 0 written; 1 a request was refused (nothing written); 2 usage, unreadable input,
+// input that is not JSON, input too large or out of memory; 3 the output could not be written (the files named keep what they held).
 // File names are used as the bytes they are given as, which is why the arguments are read here and
 // not by Qt's parser (it would read them as text). --help and --version answer on standard output.
 
 #include "batch.h"
+#include "out_of_memory.h"
 #include "page_documents.h"
 #include "program_version.h"
 #include "project_file.h"
@@ -42,6 +43,8 @@ constexpr const char* kHelp =
     "A project file (saved by velmarsund-rotor) gives its tender: a cover with the contents, the\n"
     "summary of all positions and each position's pages, with an outline; --summary writes the\n"
     "summary table as a workbook (.xlsx) or as CSV.\n"
+    "A request with an \"Annual\" block adds the annual energy page. The input may take up to\n"
+    "64 MiB, one request in it up to 4 MiB.\n"
     "\n"
     "Options:\n"
     "  -o OUT         the file to write; its ending, .pdf or .png, chooses the kind\n"
@@ -50,8 +53,8 @@ constexpr const char* kHelp =
     "  -V, --version  show the version and exit\n"
     "  --             no options follow (for a FILE whose name starts with '-')\n"
     "\n"
-    "Exit status: 0 written; 1 a request was refused (nothing written); 2 usage, unreadable input\n"
-    "or input that is not JSON; 3 the output could not be written.\n"
+    "Exit status: 0 written; 1 a request was refused (nothing written); 2 usage, unreadable input,\n"
+    "input that is not JSON, input too large or out of memory; 3 the output could not be written.\n"
     "The manual page rotorsheet(1) describes the requests and their fields.\n";
 
 // Qt's notes about the environment of a session without a desktop are no concern of a tool that
@@ -209,7 +212,7 @@ int Run(int argc, char** argv) {
     std::string message;
     const auto input = rotorcalc::ParseInput(*text, message);
     if (!input) {
-        std::cerr << "rotorsheet: the input is not JSON: " << message << "\n";
+        std::cerr << "rotorsheet: " << message << "\n";
         return 2;
     }
 
@@ -255,11 +258,12 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    velmarsund::GuardOutOfMemory("rotorsheet");
     // Nothing may end the program without a word: whatever escapes is reported.
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::cerr << "rotorsheet: out of memory\n";
+        velmarsund::ReportOutOfMemory();
     } catch (const std::exception& e) {
         std::cerr << "rotorsheet: " << e.what() << "\n";
     } catch (...) {
