@@ -331,19 +331,19 @@ std::optional<double> AnnualRowValue(AnnualRow row, const AnnualFigures& f, cons
     return std::nullopt;
 }
 
-QString AnnualCellText(AnnualRow row, double value, UnitSystem units, const NumberSeparators& separators) {
+QString AnnualCellText(AnnualRow row, double value, UnitSystem units, const NumberSeparators& separators,
+                       bool grouped) {
     double shown = value;
     if (IsEnergy(row))
         shown = EnergyShown(value, units);
     else if (row == AnnualRow::WaterRecovered)
         shown = ConvertUnit(Quantity::Mass, Unit::Kilogram, UnitChoice(units, Unit::Kilogram, Unit::Pound),
                             value);
-    // No grouping: a year's figure keeps to its column.
-    return FormatFixed(shown, 0, 10, separators);
+    return grouped ? FormatNumber(shown, 0, 10, separators) : FormatFixed(shown, 0, 10, separators);
 }
 
 AnnualTable AnnualTableOf(const AnnualResults& results, const AnnualInputs& inputs, UnitSystem units,
-                          const NumberSeparators& separators, LanguageNumber language) {
+                          const NumberSeparators& separators, LanguageNumber language, bool grouped) {
     AnnualTable t;
     for (int m = 0; m < 12; ++m)
         t.columns[static_cast<std::size_t>(m)] = LoadText(kFirstMonth + m, language);
@@ -363,7 +363,7 @@ AnnualTable AnnualTableOf(const AnnualResults& results, const AnnualInputs& inpu
         std::array<QString, 13> cells;
         for (std::size_t m = 0; m < 13; ++m) {
             const AnnualFigures& f = m < 12 ? results.months[m] : results.year;
-            cells[m] = AnnualCellText(row, AnnualRowValue(row, f, inputs).value_or(0), units, separators);
+            cells[m] = AnnualCellText(row, AnnualRowValue(row, f, inputs).value_or(0), units, separators, grouped);
         }
         t.cells.push_back(cells);
     }
@@ -412,7 +412,7 @@ QString AnnualSavingText(const AnnualPageValues& v) {
     if (!saved) return {};
     const QString currency = QString::fromStdString(v.inputs.currency);
     QString text = LoadText(kMoneySaved, language) + LabelColon(language) + QLatin1Char(' ') +
-                   FormatFixed(*saved, 0, 10, v.separators) +
+                   FormatNumber(*saved, 0, 10, v.separators) +
                    (currency.isEmpty() ? QString() : QLatin1Char(' ') + currency);
     if (const std::optional<double> payback = PaybackYears(v.results.year, v.inputs))
         text += QStringLiteral("     ") + LoadText(kPayback, language) + LabelColon(language) + QLatin1Char(' ') +

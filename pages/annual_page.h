@@ -43,8 +43,10 @@ const char* AnnualRowName(AnnualRow row);
 // A row's figure as the engine gives it (hours, kWh, kg, money); none for MoneySaved without prices.
 std::optional<double> AnnualRowValue(AnnualRow row, const AnnualFigures& figures, const AnnualInputs& inputs);
 // The text of a row's figure (engine units) in a table cell: hours as counted; energy in kWh (SI)
-// or kBtu (IP), water in kg or lb, money, all without decimals.
-QString AnnualCellText(AnnualRow row, double value, UnitSystem units, const NumberSeparators& separators);
+// or kBtu (IP), water in kg or lb, money, all without decimals; `grouped`: thousands separated, as
+// the window's wider columns take them (the page's columns keep the digits together).
+QString AnnualCellText(AnnualRow row, double value, UnitSystem units, const NumberSeparators& separators,
+                       bool grouped = false);
 
 // The results table as the page and the window show it.
 struct AnnualTable {
@@ -55,7 +57,7 @@ struct AnnualTable {
     std::vector<std::array<QString, 13>> cells; // per row: January .. December, the year
 };
 AnnualTable AnnualTableOf(const AnnualResults& results, const AnnualInputs& inputs, UnitSystem units,
-                          const NumberSeparators& separators, LanguageNumber language);
+                          const NumberSeparators& separators, LanguageNumber language, bool grouped = false);
 
 // What the annual page prints.
 struct AnnualPageValues {
@@ -72,8 +74,8 @@ struct AnnualPageValues {
 
 // The inputs block as label and value pairs, in the page's language and units.
 std::vector<std::pair<QString, QString>> AnnualInputTexts(const AnnualPageValues& values);
-// The money saved in a year and the simple payback as one line ("Money saved: … €/a   Simple
-// payback: 3.2 years"); empty without both prices.
+// The money saved in a year and the simple payback as one line ("Money saved: 12,345 €/a   Simple
+// payback: 3.2 years"), thousands separated; empty without both prices.
 QString AnnualSavingText(const AnnualPageValues& values);
 
 // The plots alone, into `area` (logical units of the canvas), for the page and the window.

@@ -7,6 +7,7 @@
 #include "message_dialog.h"
 #include "program_fonts.h"
 #include "program_version.h"
+#include "qt_translations.h"
 #include "selection_commands.h"
 #include "text_table.h"
 
@@ -121,6 +122,7 @@ int main(int argc, char* argv[])
         velmarsund::ReadLanguage(velmarsund::kSettingsFileName, velmarsund::kGlobalSection, velmarsund::kLanguageKey);
     velmarsund::SetCurrentLanguage(language);
     velmarsund::ApplyLanguageFonts(language);
+    velmarsund::InstallQtTranslations(language);
 
     ShowSplash();
 
