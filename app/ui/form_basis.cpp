@@ -244,15 +244,14 @@ void TFormBasis::ShowUserGuide(QWidget* window)
     if (!BelongsToWindow(owner, this)) owner = this;
     if (!formHilfe_) {
         formHilfe_ = new TFormHilfe(owner);
-        // Beside this window where the screen has room, else as far right as it goes.
+        // Beside this window where the screen has room, else as far right as it goes; its frame,
+        // title bar included, on the screen.
         if (const QScreen* screen = this->screen()) {
-            const QRect room = screen->availableGeometry();
-            QPoint at = frameGeometry().topRight() + QPoint(8, 0);
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() - formHilfe_->width())));
-            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - formHilfe_->height())));
-            formHilfe_->move(at);
+            const QMargins frame = FrameMargins(*formHilfe_);
+            const QPoint at = frameGeometry().topRight() + QPoint(8 + frame.left(), frame.top());
+            formHilfe_->setGeometry(FittedGeometry(QRect(at, formHilfe_->size()), formHilfe_->minimumSizeHint(), frame,
+                                                   screen->availableGeometry()));
         }
-        FitToScreen(*formHilfe_);
     }
     if (formHilfe_->parentWidget() != owner) formHilfe_->setParent(owner, Qt::Window);
     formHilfe_->show();

@@ -106,7 +106,7 @@ void RunHidden(QWidget& owner, const std::function<void()>& run) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kMapWaitMs && !(owner.windowHandle() && owner.windowHandle()->isExposed()))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     guard->PutBack();
     QTimer::singleShot(kHoldMs, guard, &QObject::deleteLater);

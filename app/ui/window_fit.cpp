@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace velmarsund {
 
@@ -37,18 +38,24 @@ QMargins ReportedFrame(const QWidget& window)
                     outer.bottom() - inner.bottom());
 }
 
-} // namespace
-
-QMargins FrameMargins(const QWidget& window)
+// The frame the window system reports now, else the one the window had when it was last shown
+// (none where no window manager frames windows); nothing while it was never shown.
+std::optional<QMargins> KnownFrame(const QWidget& window)
 {
     if (window.isVisible()) {
         const QMargins reported = ReportedFrame(window);
         if (reported.top() > 0) return reported;
     }
-    // The frame it had when it was last shown: none where no window manager frames windows.
     const QVariant shown = window.property(kShownFrame);
     if (shown.isValid()) return shown.value<QMargins>();
-    return kFrameAllowance;
+    return std::nullopt;
+}
+
+} // namespace
+
+QMargins FrameMargins(const QWidget& window)
+{
+    return KnownFrame(window).value_or(kFrameAllowance);
 }
 
 void RememberFrame(QWidget& window)
@@ -77,8 +84,11 @@ void FitToScreen(QWidget& window)
         fitted = FittedGeometry(geometry, least, frame, room);
     } else {
         fitted = FittedGeometry(geometry, least, frame, room, false);
-        const QRect title(fitted.left() - frame.left(), fitted.top() - frame.top(),
-                          fitted.width() + frame.left() + frame.right(), std::max(frame.top(), 1));
+        // Its title bar as far as it is known: a window placed by its frame's corner has its title
+        // on the screen whatever frame the allowance supposes.
+        const QMargins known = KnownFrame(window).value_or(QMargins());
+        const QRect title(fitted.left() - known.left(), fitted.top() - known.top(),
+                          fitted.width() + known.left() + known.right(), std::max(known.top(), 1));
         if (fitted.size() != geometry.size() || !room.intersects(title) || title.top() < room.top())
             fitted = FittedGeometry(geometry, least, frame, room);
     }

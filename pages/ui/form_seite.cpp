@@ -374,11 +374,13 @@ void TFormSeite::Button_PDFClick()
         ShowMessageBox(FormatText(LoadText(kCannotWrite), {path, error}), LoadText(kErrorCaption), MessageKind::Error);
         return;
     }
-    // Said in the tool bar, with the command that opens the folder it went to.
+    // Said in the tool bar, with the command that opens the folder it went to; a PDF viewer, where
+    // the desktop has one, shows the file.
     pdfWritten_ = QFileInfo(path).absoluteFilePath();
     SetTexts();
     L_Status->show();
     Button_Ordner->show();
+    OpenUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace velmarsund

@@ -773,8 +773,7 @@ TEST_F(SelectionWindowTest, EveryProposedFileNameSavesAsProposed)
         EXPECT_EQ(Commands().FilePath(), QDir(dir_.path()).filePath(base + QStringLiteral(".vrsel")));
         const QString pdf = QDir(dir_.path()).filePath(base + QStringLiteral(".pdf"));
         EXPECT_TRUE(status.contains(QDir::toNativeSeparators(pdf))) << status.toStdString();
-        ASSERT_EQ(seams_.urls.size(), 1u);
-        EXPECT_EQ(seams_.urls[0], QUrl::fromLocalFile(dir_.path()));
+        EXPECT_EQ(seams_.urls, (std::vector<QUrl>{QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(dir_.path())}));
         for (const Message& m : seams_.messages) ADD_FAILURE() << m.text.toStdString();
     }
 }
