@@ -43,14 +43,30 @@ std::vector<qsizetype> Candidates(const QString& caption) {
     return starts;
 }
 
+// True when `caption` is written in a script whose letters have no case (an ideograph, say).
+bool HasCaselessLetters(const QString& caption) {
+    for (const QChar c : caption)
+        if (c.isLetter() && !c.isUpper() && !c.isLower()) return true;
+    return false;
+}
+
 } // namespace
 
-std::vector<QString> WithAccessKeys(const std::vector<QString>& captions) {
+std::vector<QString> WithAccessKeys(const std::vector<QString>& captions,
+                                    const std::vector<std::optional<QChar>>& preferred) {
     std::set<QChar> used;
     for (const QString& caption : captions)
         if (const auto key = AccessKeyOf(caption)) used.insert(*key);
 
     std::vector<QString> result = captions;
+    for (std::size_t i = 0; i < result.size() && i < preferred.size(); ++i) {
+        QString& caption = result[i];
+        if (caption.isEmpty() || AccessKeyOf(caption) || !preferred[i] || !HasCaselessLetters(caption)) continue;
+        const QChar key = preferred[i]->toUpper();
+        if (key.unicode() < u'A' || key.unicode() > u'Z' || used.count(key)) continue;
+        used.insert(key);
+        caption += QStringLiteral("(&") + key + QLatin1Char(')');
+    }
     for (QString& caption : result) {
         if (caption.isEmpty() || AccessKeyOf(caption)) continue;
         bool placed = false;

@@ -17,6 +17,11 @@ std::optional<QChar> AccessKeyOf(const QString& caption);
 // it; the others take the first free letter, trying the starts of their words first, then any
 // letter or digit of the caption. A caption without a free letter of its own (a Chinese one, say)
 // gets the first free Latin letter in brackets after it, "文件(&A)". Keys are compared without case.
-std::vector<QString> WithAccessKeys(const std::vector<QString>& captions);
+//
+// `preferred` (one per caption, or empty) gives the key of a caption in another language, the
+// English one: a caption written in a script without letter case (Chinese) takes it in brackets
+// when it is free, "文件(&F)", as desktop programs in that script do.
+std::vector<QString> WithAccessKeys(const std::vector<QString>& captions,
+                                    const std::vector<std::optional<QChar>>& preferred = {});
 
 } // namespace velmarsund

@@ -23,11 +23,12 @@ constexpr LanguageNumber Russian = 9;
 
 struct LanguageInfo {
     LanguageNumber number;
-    const char* caption; // UTF-8, the menu caption
+    const char* caption; // UTF-8, the menu caption: the language's own name in its own script
     int textBlock;
     int charset;
     int codePage;
     const char* fileCode; // the text-table file below resources/texts/, empty when not offered
+    const char* englishName;
 };
 
 // Bits 1, 2, 3, 7, 8, 9: the languages that have a text block.
@@ -41,5 +42,7 @@ std::span<const LanguageInfo> OfferedLanguages();
 // nullptr for a number that is no language.
 const LanguageInfo* FindLanguage(LanguageNumber language);
 QString LanguageCaption(LanguageNumber language);
+// The language's name in English ("Chinese"), whose access key a caption without Latin letters takes.
+QString LanguageEnglishName(LanguageNumber language);
 
 } // namespace velmarsund

@@ -127,9 +127,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Velmarsund GmbH <support@velmarsund.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.velmarsund.com)
-# The libraries the programs link, as dpkg-shlibdeps finds them, and the fonts of windows and pages.
+# The libraries the programs link, as dpkg-shlibdeps finds them, the fonts of windows and pages, and
+# Qt's translations of its own dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-noto-cjk, fonts-wqy-microhei, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-noto-cjk, fonts-wqy-microhei, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "selection and calculation of rotary heat exchangers

@@ -76,8 +76,8 @@ struct AnnualPageValues {
 
 // The inputs block as label and value pairs, in the page's language and units.
 std::vector<std::pair<QString, QString>> AnnualInputTexts(const AnnualPageValues& values);
-// The money saved in a year and the simple payback as one line ("Money saved: … €/a   Simple
-// payback: 3.2 years"); empty without both prices.
+// The money saved in a year and the simple payback as one line ("Money saved: 12,345 €/a   Simple
+// payback: 3.2 years"), thousands separated; empty without both prices.
 QString AnnualSavingText(const AnnualPageValues& values);
 
 // The plots alone, into `area` (logical units of the canvas), for the page and the window.

@@ -47,17 +47,22 @@ SizeTableRowTexts SizeTableRow(const SizeEvaluationRow& row, UnitSystem system)
     return t;
 }
 
-SizeTableAnnualTexts SizeTableAnnualHeading(int row)
+SizeTableAnnualTexts SizeTableAnnualHeading(int row, UnitSystem system)
 {
     if (row == 0) return {LoadText(760), LoadText(761)};
-    const QString perYear = QLatin1Char('[') + LoadText(764) + QLatin1Char(']');
+    const QString perYear = QLatin1Char('[') + LoadText(UnitChoice(system, 764, 858)) + QLatin1Char(']');
     return {perYear, perYear};
 }
 
-SizeTableAnnualTexts SizeTableAnnualCells(const std::optional<AnnualFigures>& year)
+SizeTableAnnualTexts SizeTableAnnualCells(const std::optional<AnnualFigures>& year, UnitSystem system)
 {
     if (!year) return {kNotSuitable, kNotSuitable};
-    return {FormatNumber(year->heatingTotal, 0), FormatNumber(year->fanEnergy, 0)};
+    const auto shown = [system](double kwh) {
+        return FormatNumber(ConvertUnit(Quantity::Energy, Unit::KilowattHour,
+                                        UnitChoice(system, Unit::KilowattHour, Unit::KiloBtu), kwh),
+                            0);
+    };
+    return {shown(year->heatingTotal), shown(year->fanEnergy)};
 }
 
 } // namespace velmarsund

@@ -24,13 +24,13 @@ SizeTableRowTexts SizeTableHeading(int row, UnitSystem system);
 SizeTableRowTexts SizeTableRow(const SizeEvaluationRow& row, UnitSystem system);
 
 // The annual columns a selection with an annual block adds: the heat the size saves in the year
-// and the fan energy its pressure drops cost, in kWh a year in both unit systems, grouped in
-// thousands.
+// and the fan energy its pressure drops cost, a year, in the energy unit the annual figures take
+// in the unit system (kWh or kBtu), grouped in thousands.
 constexpr int kSizeTableAnnualColumns = 2;
 using SizeTableAnnualTexts = std::array<QString, kSizeTableAnnualColumns>;
-SizeTableAnnualTexts SizeTableAnnualHeading(int row);
+SizeTableAnnualTexts SizeTableAnnualHeading(int row, UnitSystem system);
 // "--" in both cells of a size without a year.
-SizeTableAnnualTexts SizeTableAnnualCells(const std::optional<AnnualFigures>& year);
+SizeTableAnnualTexts SizeTableAnnualCells(const std::optional<AnnualFigures>& year, UnitSystem system);
 
 inline const QString kNotSuitable = QStringLiteral("--");
 

@@ -3,6 +3,7 @@
 #include "basis_settings.h"
 #include "ini_datei.h"
 #include "program_fonts.h"
+#include "qt_translations.h"
 #include "text_table.h"
 
 #include <QApplication>
@@ -20,6 +21,9 @@ void ApplyLanguage(LanguageNumber language)
         if (!ini.UpdateFile()) ReportSettingsNotSaved(ini.FilePath());
     }
     ApplyLanguageFonts(language);
+    // Qt's own dialogs and key names too; installing a translator sends its own LanguageChange
+    // events, posted, which find the captions already set.
+    InstallQtTranslations(language);
     // Synchronous, so that every caption is new when this returns; a widget passes the event on
     // to its children.
     for (QWidget* window : QApplication::topLevelWidgets()) {

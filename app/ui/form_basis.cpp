@@ -8,11 +8,15 @@
 #include "info_window.h"
 #include "language.h"
 #include "maker_contact.h"
+#include "menu_keys.h"
+#include "message_box.h"
 #include "modal_runner.h"
 #include "number_separators.h"
+#include "text_format.h"
 #include "text_table.h"
 #include "url_opener.h"
 #include "version_text.h"
+#include "window_fit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +31,11 @@
 #include <algorithm>
 
 namespace velmarsund {
+namespace {
+
+constexpr TextId kInfo = 850, kHomepage = 851, kMail = 852, kNoBrowser = 855, kNoMailProgram = 856;
+
+} // namespace
 
 TFormBasis::TFormBasis(QWidget* parent)
     : QMainWindow(parent), iniDatei_(std::make_unique<TIniDatei>(kSettingsFileName, QStringLiteral("#")))
@@ -80,29 +89,18 @@ void TFormBasis::CreateMenus()
     Menu_Hilfe_Anleitung->setObjectName(QStringLiteral("Menu_Hilfe_Anleitung"));
     Menu_Hilfe_Anleitung->setShortcut(QKeySequence(Qt::Key_F1));
     Menu_Hilfe_Anleitung->setShortcutContext(Qt::WindowShortcut);
-    Menu_Hilfe_Info = Menu_Hilfe->addAction(QStringLiteral("Info"), this, &TFormBasis::Menu_Hilfe_InfoClick);
+    Menu_Hilfe_Info = Menu_Hilfe->addAction(QString(), this, &TFormBasis::Menu_Hilfe_InfoClick);
     Menu_Hilfe_Info->setObjectName(QStringLiteral("Menu_Hilfe_Info"));
-    Menu_Hilfe_Homepage = Menu_Hilfe->addAction(QStringLiteral("Velmarsund Homepage"), this,
+    Menu_Hilfe_Homepage = Menu_Hilfe->addAction(QString(), this,
                                                 &TFormBasis::Menu_Hilfe_HomepageClick);
     Menu_Hilfe_Homepage->setObjectName(QStringLiteral("Menu_Hilfe_Homepage"));
-    Menu_Hilfe_EMail = Menu_Hilfe->addAction(QStringLiteral("Velmarsund e-mail"), this,
+    Menu_Hilfe_EMail = Menu_Hilfe->addAction(QString(), this,
                                              &TFormBasis::Menu_Hilfe_EMailClick);
     Menu_Hilfe_EMail->setObjectName(QStringLiteral("Menu_Hilfe_EMail"));
 
     // F10 opens the first menu, as everywhere on the desktop; Alt and the underlined letter open
     // each menu (the access keys are set with the captions).
-    auto* firstMenu = new QAction(this);
-    firstMenu->setObjectName(QStringLiteral("Menu_F10"));
-    firstMenu->setShortcut(QKeySequence(Qt::Key_F10));
-    firstMenu->setShortcutContext(Qt::WindowShortcut);
-    connect(firstMenu, &QAction::triggered, this, [bar] {
-        for (QAction* title : bar->actions())
-            if (title->isVisible() && title->isEnabled() && title->menu()) {
-                bar->setActiveAction(title);
-                return;
-            }
-    });
-    addAction(firstMenu);
+    AddFirstMenuKey(*this, *bar);
     // F1 in the dialogs, and in this window while a modal dialog holds the shortcuts back.
     InstallUserGuideKey(*this, [this](QWidget* window) {
         if (window != formHilfe_) ShowUserGuide(window);
@@ -141,18 +139,25 @@ void TFormBasis::WriteSettings()
 void TFormBasis::SetTexts()
 {
     setWindowTitle(QStringLiteral("Velmarsund Rotor - ") + LoadText(70));
-    Menu_Datei->setTitle(LoadText(145));
-    Menu_Datei_Beenden->setText(LoadText(164));
-    Menu_Edit->setTitle(LoadText(153));
-    Menu_Edit_Kopfzeile->setText(LoadText(137));
-    Menu_Edit_Bemerkungen->setTitle(LoadText(135));
-    Menu_Edit_Bem_Datenblatt->setText(LoadText(159));
-    Menu_Edit_Bem_Diagramm->setText(LoadText(156));
-    Menu_Optionen->setTitle(LoadText(173));
-    Menu_Optionen_Sprache->setTitle(LoadText(174));
-    for (QAction* item : languageItems_) item->setChecked(item->data().toInt() == CurrentLanguage());
-    Menu_Hilfe->setTitle(LoadText(169));
-    Menu_Hilfe_Anleitung->setText(LoadText(kUserGuide));
+    SetCaption(Menu_Datei, 145);
+    SetCaption(Menu_Datei_Beenden, 164);
+    SetCaption(Menu_Edit, 153);
+    SetCaption(Menu_Edit_Kopfzeile, 137);
+    SetCaption(Menu_Edit_Bemerkungen, 135);
+    SetCaption(Menu_Edit_Bem_Datenblatt, 159);
+    SetCaption(Menu_Edit_Bem_Diagramm, 156);
+    SetCaption(Menu_Optionen, 173);
+    SetCaption(Menu_Optionen_Sprache, 174);
+    for (QAction* item : languageItems_) {
+        const LanguageNumber language = item->data().toInt();
+        SetCaption(item, LanguageCaption(language), LanguageEnglishName(language));
+        item->setChecked(language == CurrentLanguage());
+    }
+    SetCaption(Menu_Hilfe, 169);
+    SetCaption(Menu_Hilfe_Anleitung, kUserGuide);
+    SetCaption(Menu_Hilfe_Info, kInfo);
+    SetCaption(Menu_Hilfe_Homepage, kHomepage);
+    SetCaption(Menu_Hilfe_EMail, kMail);
 }
 
 void TFormBasis::changeEvent(QEvent* event)
@@ -222,8 +227,7 @@ void TFormBasis::ShowPages(const PageList& pages, std::array<QString, 3>* notes,
         preview.SetNotesCallback([this, notes] { EditNotes(*notes); });
     else
         preview.SetNotesCallback(nullptr);
-    // The project's value follows its label in the header's second box, the position's below it.
-    preview.SetPdfProposal(basis_.projectPath, ProposedFileName(designation, basis_.header[5], basis_.header[7]),
+    preview.SetPdfProposal(basis_.projectPath, ProposedName(designation),
                            DocumentTitle(PageKindText(kind, CurrentLanguage()), designation));
     RunHidden(*owner, [&] { preview.DruckVorschau(owner, pages); });
 }
@@ -240,13 +244,13 @@ void TFormBasis::ShowUserGuide(QWidget* window)
     if (!BelongsToWindow(owner, this)) owner = this;
     if (!formHilfe_) {
         formHilfe_ = new TFormHilfe(owner);
-        // Beside this window where the screen has room, else as far right as it goes.
+        // Beside this window where the screen has room, else as far right as it goes; its frame,
+        // title bar included, on the screen.
         if (const QScreen* screen = this->screen()) {
-            const QRect room = screen->availableGeometry();
-            QPoint at = frameGeometry().topRight() + QPoint(8, 0);
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() - formHilfe_->width())));
-            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - formHilfe_->height())));
-            formHilfe_->move(at);
+            const QMargins frame = FrameMargins(*formHilfe_);
+            const QPoint at = frameGeometry().topRight() + QPoint(8 + frame.left(), frame.top());
+            formHilfe_->setGeometry(FittedGeometry(QRect(at, formHilfe_->size()), formHilfe_->minimumSizeHint(), frame,
+                                                   screen->availableGeometry()));
         }
     }
     if (formHilfe_->parentWidget() != owner) formHilfe_->setParent(owner, Qt::Window);
@@ -257,6 +261,12 @@ void TFormBasis::ShowUserGuide(QWidget* window)
 }
 
 TFormHilfe* TFormBasis::UserGuide() const { return formHilfe_; }
+
+QString TFormBasis::ProposedName(const QString& designation) const
+{
+    // The project's value follows its label in the header's second box, the position's below it.
+    return ProposedFileName(designation, basis_.header[5], basis_.header[7]);
+}
 
 void TFormBasis::Menu_Hilfe_AnleitungClick()
 {
@@ -271,8 +281,19 @@ void TFormBasis::Menu_Hilfe_InfoClick()
     RunModal(*formInfo_);
 }
 
-void TFormBasis::Menu_Hilfe_HomepageClick() { OpenUrl(QUrl(kMakerHomepage)); }
+// Without a browser or a mail program the address is said, so that the user can use it elsewhere.
+void TFormBasis::Menu_Hilfe_HomepageClick()
+{
+    if (!OpenUrl(QUrl(kMakerHomepage)))
+        ShowMessageBox(FormatText(LoadText(kNoBrowser), {kMakerHomepage}), LoadText(kHomepage),
+                       MessageKind::Information);
+}
 
-void TFormBasis::Menu_Hilfe_EMailClick() { OpenUrl(SupportMailUrl(windowTitle(), ProgramVersionText().longForm)); }
+void TFormBasis::Menu_Hilfe_EMailClick()
+{
+    if (!OpenUrl(SupportMailUrl(windowTitle(), ProgramVersionText().longForm)))
+        ShowMessageBox(FormatText(LoadText(kNoMailProgram), {kMakerSupportAddress}), LoadText(kMail),
+                       MessageKind::Information);
+}
 
 } // namespace velmarsund

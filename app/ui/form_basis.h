@@ -59,6 +59,9 @@ public:
     // while it exists.
     void ShowUserGuide(QWidget* window);
     TFormHilfe* UserGuide() const;
+    // The file name (without extension) the save dialogs propose for the unit `designation`: the
+    // designation with the offer header's project and position, as a file system takes them.
+    QString ProposedName(const QString& designation) const;
 
 protected:
     // Each level reads and writes its keys after its base level.

@@ -105,6 +105,15 @@ void TFormHilfe::Load() {
     browser_->setHtml(UserGuideHtml(language_));
 }
 
+void TFormHilfe::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the guide, as it closes the program's other windows.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TFormHilfe::changeEvent(QEvent* event) {
     // A new language: the same section in the new language's guide.
     if (event->type() == QEvent::LanguageChange && language_ != -1) ShowSection(section_);

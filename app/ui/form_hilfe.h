@@ -43,6 +43,7 @@ class TFormHilfe : public QWidget {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Load();

@@ -4,6 +4,7 @@
 #include "daten_grid.h"
 #include "entered_quantity.h"
 #include "form_optionen.h"
+#include "menu_keys.h"
 #include "message_box.h"
 #include "num_edit.h"
 #include "number_parse.h"
@@ -107,7 +108,26 @@ void TFormProdukt::CreateTables()
     RegisterDaten = new QTabWidget(central);
     RegisterDaten->setObjectName(QStringLiteral("RegisterDaten"));
     RegisterDaten->setTabPosition(QTabWidget::South);
-    RegisterDaten->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab (after the commands), its pages switched by the arrows there and by
+    // Ctrl+Tab or Ctrl+PgDn anywhere in the window; a click leaves the focus in its field.
+    RegisterDaten->setFocusPolicy(Qt::TabFocus);
+    const auto pageKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
+        auto* action = new QAction(this);
+        action->setShortcuts(QList<QKeySequence>(keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, step] {
+            const int count = RegisterDaten->count();
+            if (count > 0) RegisterDaten->setCurrentIndex((RegisterDaten->currentIndex() + step + count) % count);
+        });
+        addAction(action);
+        return action;
+    };
+    pageKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1)
+        ->setObjectName(QStringLiteral("Menu_NextResultPage"));
+    pageKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+             -1)
+        ->setObjectName(QStringLiteral("Menu_PreviousResultPage"));
     TabSheet_Luftaustritt = new QWidget;
     TabSheet_Luftaustritt->setObjectName(QStringLiteral("TabSheet_Luftaustritt"));
     TabSheet_Prozessdaten = new QWidget;
@@ -761,14 +781,15 @@ void TFormProdukt::SetTexts()
     for (const AirEntryFields& f : fields_)
         for (TNumEdit* field : f.temp) field->SetContent(LoadText(12));
 
-    Menu_Ansicht->setTitle(LoadText(175));
-    Menu_Ansicht_Datenblatt->setText(LoadText(159));
-    Menu_Ansicht_Diagramm->setText(LoadText(156));
-    Menu_Ansicht_Produktbeschreibung->setText(LoadText(160));
-    Menu_Ansicht_Leakage->setText(LoadText(395));
-    Menu_Ansicht_Reglerbeschreibung->setText(LoadText(384));
-    Menu_Optionen_Einstellungen->setText(LoadText(165));
-    Menu_Optionen_UseSeasons->setText(LoadText(272) + QStringLiteral(" / ") + LoadText(273));
+    SetCaption(Menu_Ansicht, 175);
+    SetCaption(Menu_Ansicht_Datenblatt, 159);
+    SetCaption(Menu_Ansicht_Diagramm, 156);
+    SetCaption(Menu_Ansicht_Produktbeschreibung, 160);
+    SetCaption(Menu_Ansicht_Leakage, 395);
+    SetCaption(Menu_Ansicht_Reglerbeschreibung, 384);
+    SetCaption(Menu_Optionen_Einstellungen, 165);
+    SetCaption(Menu_Optionen_UseSeasons, LoadText(272) + QStringLiteral(" / ") + LoadText(273),
+               LoadText(272, Language::English) + QStringLiteral(" / ") + LoadText(273, Language::English));
     Button_Diagramm->setText(LoadText(156));
     Button_Leakage->setText(LoadText(395));
     Button_Datenblatt->setText(LoadText(159));

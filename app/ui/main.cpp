@@ -8,6 +8,7 @@
 #include "out_of_memory.h"
 #include "program_fonts.h"
 #include "program_version.h"
+#include "qt_translations.h"
 #include "selection_commands.h"
 #include "text_table.h"
 
@@ -124,6 +125,7 @@ int main(int argc, char* argv[])
         velmarsund::ReadLanguage(velmarsund::kSettingsFileName, velmarsund::kGlobalSection, velmarsund::kLanguageKey);
     velmarsund::SetCurrentLanguage(language);
     velmarsund::ApplyLanguageFonts(language);
+    velmarsund::InstallQtTranslations(language);
 
     ShowSplash();
 

@@ -1,15 +1,49 @@
 #include "modal_runner.h"
 
+#include "window_fit.h"
+
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
+#include <QWidget>
+#include <QWindow>
 
 namespace velmarsund {
 namespace {
 
 ModalRunner* gRunner = nullptr;
+
+constexpr int kMapWaitMs = 500; // at most, for a window shown again to be on screen
+constexpr int kHoldMs = 1000;   // after that, a window manager's late placing is undone
+
+// Puts a window back where it was whenever the window system moves it elsewhere while no mouse
+// button is down, for as long as it lives.
+class PlaceGuard : public QObject {
+  public:
+    PlaceGuard(QWidget& window, const QRect& place) : QObject(&window), window_(&window), place_(place) {
+        window.installEventFilter(this);
+    }
+    void PutBack() {
+        if (window_ && window_->isVisible() && window_->geometry().topLeft() != place_.topLeft() &&
+            QGuiApplication::mouseButtons() == Qt::NoButton)
+            window_->setGeometry(QRect(place_.topLeft(), window_->size()));
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Move) PutBack();
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> window_;
+    QRect place_;
+};
 
 // The program's own modal run. QDialog::exec ends its loop whenever the dialog is hidden; a dialog
 // that hid itself around a window of its own (its page preview) then came back with no one
@@ -47,7 +81,10 @@ int RunModal(QDialog& dialog) {
     static const char* const kLastPosition = "velmarsundLastPosition";
     const QVariant last = dialog.property(kLastPosition);
     if (last.isValid()) dialog.setGeometry(QRect(last.toPoint(), dialog.size()));
+    // Its frame within the screen, at 1024 x 768 as well: a window manager's title bar included.
+    FitToScreen(dialog);
     const int result = gRunner ? gRunner->Run(dialog) : RunDialog(dialog);
+    RememberFrame(dialog);
     dialog.setProperty(kLastPosition, dialog.geometry().topLeft());
     return result;
 }
@@ -62,10 +99,17 @@ void RunHidden(QWidget& owner, const std::function<void()>& run) {
     owner.setGeometry(place);
     owner.setEnabled(enabled);
     owner.show();
-    // A window manager may place a window that maps again as if it were new; once it has, put the
-    // window back.
+    // A window manager may place a window that maps again as if it were new, and it does so in its
+    // own time: not always before the first events come back. The window is held where it was
+    // until it is on screen and a little after; a move the user makes with the mouse is theirs.
+    auto* guard = new PlaceGuard(owner, place);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kMapWaitMs && !(owner.windowHandle() && owner.windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (owner.geometry().topLeft() != place.topLeft()) owner.setGeometry(place);
+    guard->PutBack();
+    QTimer::singleShot(kHoldMs, guard, &QObject::deleteLater);
     owner.activateWindow();
 }
 

@@ -144,6 +144,8 @@ TFormMollier::TFormMollier(QWidget* parent, std::function<void(const PageList&)>
     connect(Combo_Temperatur, &QComboBox::currentIndexChanged, this, &TFormMollier::RangeChange);
     connect(Combo_Feuchte, &QComboBox::currentIndexChanged, this, &TFormMollier::RangeChange);
     connect(Combo_Zoom, &QComboBox::currentIndexChanged, this, &TFormMollier::ZoomChange);
+    // No default button: Enter in a list opens no page and closes nothing.
+    for (QPushButton* b : {Button_Seite, Button_Close}) b->setAutoDefault(false);
     connect(Button_Close, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button_Seite, &QPushButton::clicked, this, &TFormMollier::Button_SeiteClick);
 

@@ -193,6 +193,7 @@ void TFormRotLeakage::CreateMenus()
     Menu_Details_verbergen = Menu_Details->addAction(QString(), this, &TFormRotLeakage::Menu_Details_verbergenClick);
     Menu_Details_verbergen->setObjectName(QStringLiteral("Menu_Details_verbergen"));
     for (QAction* item : {Menu_Details_anzeigen, Menu_Details_verbergen}) item->setCheckable(true);
+    AddFirstMenuKey(*this, *menuBar_);
 }
 
 void TFormRotLeakage::CreateSchematic()
@@ -340,18 +341,20 @@ void TFormRotLeakage::CreateControls()
     Button_Sommer->setObjectName(QStringLiteral("Button_Sommer"));
     Button_Winter->hide();
     Button_Sommer->hide();
+    // No default button: Enter in a field commits it and presses nothing.
+    for (QPushButton* b : {Button_Winter, Button_Sommer}) b->setAutoDefault(false);
     static_cast<QVBoxLayout*>(layout())->addLayout(controls);
 }
 
 void TFormRotLeakage::SetTexts()
 {
     setWindowTitle(LoadText(kCaption));
-    Menu_Datei->setTitle(LoadText(145));
-    Menu_Datei_Seitenansicht->setText(LoadText(401));
-    Menu_Datei_Schliessen->setText(LoadText(151));
-    Menu_Details->setTitle(LoadText(534));
-    Menu_Details_anzeigen->setText(LoadText(535));
-    Menu_Details_verbergen->setText(LoadText(536));
+    SetCaption(Menu_Datei, 145);
+    SetCaption(Menu_Datei_Seitenansicht, 401);
+    SetCaption(Menu_Datei_Schliessen, 151);
+    SetCaption(Menu_Details, 534);
+    SetCaption(Menu_Details_anzeigen, 535);
+    SetCaption(Menu_Details_verbergen, 536);
     MarkAccessKeys(*menuBar_);
     GroupBox_Details->setTitle(LoadText(534));
     for (std::size_t row = 0; row < detailRows_.size(); ++row)

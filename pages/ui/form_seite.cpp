@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,16 +102,7 @@ constexpr TextId kZoomToFit = 177;
 constexpr TextId kPageOf = 389;
 constexpr TextId kCannotWrite = 580;
 constexpr TextId kErrorCaption = 104;
-
-// A file name made of a caption: characters that no file system takes become blanks.
-QString FileNameOf(const QString& caption)
-{
-    QString name = caption;
-    for (QChar& c : name)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char(' ');
-    name = name.simplified();
-    return name.isEmpty() ? QStringLiteral("Velmarsund") : name;
-}
+constexpr TextId kPdfWritten = 853, kOpenFolder = 854;
 
 } // namespace
 
@@ -196,6 +189,19 @@ void TFormSeite::CreateToolBar()
     Button_First->hide();
     Button_Last->hide();
     row->addStretch(1);
+    L_Status = new QLabel(bar);
+    L_Status->setObjectName(QStringLiteral("L_Status"));
+    L_Status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(L_Status);
+    Button_Ordner = new QToolButton(bar);
+    Button_Ordner->setObjectName(QStringLiteral("Button_Ordner"));
+    Button_Ordner->setFocusPolicy(Qt::TabFocus);
+    connect(Button_Ordner, &QToolButton::clicked, this, [this] {
+        if (!pdfWritten_.isEmpty()) OpenUrl(QUrl::fromLocalFile(QFileInfo(pdfWritten_).absolutePath()));
+    });
+    row->addWidget(Button_Ordner);
+    L_Status->hide();
+    Button_Ordner->hide();
     static_cast<QVBoxLayout*>(layout())->addWidget(bar);
 }
 
@@ -207,6 +213,9 @@ void TFormSeite::SetTexts()
     Button_Edit->setToolTip(LoadText(kNotesHint));
     Combo_Zoom->setItemText(PreviewZoom::ToWidth, LoadText(kZoomToWidth));
     Combo_Zoom->setItemText(PreviewZoom::ToFit, LoadText(kZoomToFit));
+    Button_Ordner->setText(LoadText(kOpenFolder));
+    if (!pdfWritten_.isEmpty())
+        L_Status->setText(FormatText(LoadText(kPdfWritten), {QDir::toNativeSeparators(pdfWritten_)}));
     UpdateNavigation();
 }
 
@@ -241,6 +250,9 @@ void TFormSeite::DruckVorschau(QWidget* owner, const PageList& pages)
     owner_ = owner;
     pages_ = pages;
     currentPage_ = 1;
+    pdfWritten_.clear();
+    L_Status->hide();
+    Button_Ordner->hide();
     if (owner) {
         setWindowTitle(owner->windowTitle());
         setWindowIcon(owner->windowIcon());
@@ -353,7 +365,7 @@ void TFormSeite::Button_PDFClick()
     dialog.setNameFilter(QStringLiteral("Adobe PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (!pdfFolder_.isEmpty()) dialog.setDirectory(pdfFolder_);
-    dialog.selectFile(FileNameOf(pdfName_) + QStringLiteral(".pdf"));
+    dialog.selectFile(ProposedFileName(pdfName_, QString(), QString()) + QStringLiteral(".pdf"));
     if (RunModal(dialog) != QDialog::Accepted) return;
     const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty()) return;
@@ -362,6 +374,12 @@ void TFormSeite::Button_PDFClick()
         ShowMessageBox(FormatText(LoadText(kCannotWrite), {path, error}), LoadText(kErrorCaption), MessageKind::Error);
         return;
     }
+    // Said in the tool bar, with the command that opens the folder it went to; a PDF viewer, where
+    // the desktop has one, shows the file.
+    pdfWritten_ = QFileInfo(path).absoluteFilePath();
+    SetTexts();
+    L_Status->show();
+    Button_Ordner->show();
     OpenUrl(QUrl::fromLocalFile(path));
 }
 

@@ -79,6 +79,10 @@ private:
     QToolButton* Button_Next = nullptr;
     QToolButton* Button_First = nullptr;
     QToolButton* Button_Last = nullptr;
+    // After a PDF was written: its name, and the command that opens its folder.
+    QLabel* L_Status = nullptr;
+    QToolButton* Button_Ordner = nullptr;
+    QString pdfWritten_;
     QScrollArea* ScrollBox = nullptr;
     TPageView* pageView_ = nullptr;
 

@@ -38,8 +38,8 @@ void TFormBaugroessen_Rotor::SetTexts()
     QStringList row0 = ListOf(SizeTableHeading(0, units_));
     QStringList row1 = ListOf(SizeTableHeading(1, units_));
     if (annual_) {
-        row0 += ListOf(SizeTableAnnualHeading(0));
-        row1 += ListOf(SizeTableAnnualHeading(1));
+        row0 += ListOf(SizeTableAnnualHeading(0, units_));
+        row1 += ListOf(SizeTableAnnualHeading(1, units_));
     }
     SetHeadings(row0, row1);
 }
@@ -62,7 +62,7 @@ void TFormBaugroessen_Rotor::Fill(UnitSystem units)
     std::vector<QStringList> rows;
     for (std::size_t i = 0; i < evaluation_.rows.size(); ++i) {
         QStringList row = ListOf(SizeTableRow(evaluation_.rows[i], units));
-        if (annual_) row += ListOf(SizeTableAnnualCells((*annual_)[i]));
+        if (annual_) row += ListOf(SizeTableAnnualCells((*annual_)[i], units));
         rows.push_back(row);
     }
     SetDataRows(rows);

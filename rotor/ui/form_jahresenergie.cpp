@@ -3,6 +3,7 @@
 #include "annual_request.h"
 #include "annual_selection.h"
 #include "convert_unit.h"
+#include "menu_keys.h"
 #include "message_box.h"
 #include "message_text.h"
 #include "modal_runner.h"
@@ -81,7 +82,7 @@ class TAnnualPlot : public QWidget {
   public:
     using Draw = void (*)(PageCanvas&, const QRectF&, const AnnualPageValues&);
     TAnnualPlot(QWidget* parent, Draw draw) : QWidget(parent), draw_(draw) {
-        setMinimumSize(300, 220);
+        setMinimumSize(300, 180);
         setAutoFillBackground(true);
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
@@ -120,10 +121,8 @@ TFormJahresenergie::TFormJahresenergie(QWidget* parent, std::function<void(const
     CreateMenus();
     CreateControls();
     SetTexts();
-    // Room for the whole table and both plots, within the screen.
-    QSize size(1180, 900);
-    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
-    resize(size.expandedTo(minimumSizeHint()));
+    // Room for the whole table and both plots; fitted to the screen, frame included, when it opens.
+    resize(QSize(1180, 860).expandedTo(minimumSizeHint()));
 }
 
 TFormJahresenergie::~TFormJahresenergie() = default;
@@ -136,6 +135,7 @@ void TFormJahresenergie::CreateMenus() {
     Menu_Datei_Seitenansicht->setObjectName(QStringLiteral("Menu_Datei_Seitenansicht"));
     Menu_Datei_Schliessen = Menu_Datei->addAction(QString(), this, &QDialog::accept);
     Menu_Datei_Schliessen->setObjectName(QStringLiteral("Menu_Datei_Schliessen"));
+    AddFirstMenuKey(*this, *menuBar_);
 }
 
 void TFormJahresenergie::CreateControls() {
@@ -177,6 +177,8 @@ void TFormJahresenergie::CreateControls() {
     Edit_Wetterdatei = line("Edit_Wetterdatei");
     Button_Durchsuchen = new QPushButton(GroupBox_Eingaben);
     Button_Durchsuchen->setObjectName(QStringLiteral("Button_Durchsuchen"));
+    // Enter in a field or the table commits it and opens no file chooser.
+    Button_Durchsuchen->setAutoDefault(false);
     connect(Button_Durchsuchen, &QPushButton::clicked, this, &TFormJahresenergie::Button_DurchsuchenClick);
     LB_Standort = label("LB_Standort");
     // What a file or a path says never widens the window: the labels take the width they are given.
@@ -309,8 +311,12 @@ void TFormJahresenergie::CreateControls() {
     Grid_Ergebnisse->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid_Ergebnisse->verticalHeader()->setDefaultSectionSize(Grid_Ergebnisse->fontMetrics().height() + 4);
     Grid_Ergebnisse->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Eight rows at the least, so that the window fits a screen of 768 lines; the table scrolls.
-    Grid_Ergebnisse->setMinimumHeight(8 * (Grid_Ergebnisse->fontMetrics().height() + 4) + 8);
+    // Seven rows at the least, so that the window, a title bar and the message of a missing weather
+    // file included, fits a screen of 768 lines; the table scrolls. Where the screen has room, every
+    // row shows and the plots take what is left.
+    Grid_Ergebnisse->setMinimumHeight(7 * (Grid_Ergebnisse->fontMetrics().height() + 4) + 8);
+    Grid_Ergebnisse->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    Grid_Ergebnisse->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     LB_Einsparung = new QLabel(GroupBox_Ergebnisse);
     LB_Einsparung->setObjectName(QStringLiteral("LB_Einsparung"));
     QFont bold = LB_Einsparung->font();
@@ -334,9 +340,10 @@ void TFormJahresenergie::CreateControls() {
 void TFormJahresenergie::SetTexts() {
     const auto colon = [](TextId id) { return LoadText(id) + QLatin1Char(':'); };
     setWindowTitle(LoadText(kTitle));
-    Menu_Datei->setTitle(LoadText(kFile));
-    Menu_Datei_Seitenansicht->setText(LoadText(kPreview));
-    Menu_Datei_Schliessen->setText(LoadText(kClose));
+    SetCaption(Menu_Datei, kFile);
+    SetCaption(Menu_Datei_Seitenansicht, kPreview);
+    SetCaption(Menu_Datei_Schliessen, kClose);
+    MarkAccessKeys(*menuBar_);
     GroupBox_Eingaben->setTitle(LoadText(kInputs));
     GroupBox_Ergebnisse->setTitle(LoadText(kResults));
     LB_Wetterdatei->setText(colon(kWeatherFile));
@@ -576,6 +583,8 @@ void TFormJahresenergie::ShowResults() {
             Grid_Ergebnisse->setItem(row, m + 1, item);
         }
     }
+    // From its first row, whatever the table showed before.
+    Grid_Ergebnisse->scrollToTop();
     LB_Einsparung->setText(AnnualSavingText(values));
     Plot_Monate->SetValues(values);
     Plot_Dauerlinie->SetValues(values);

@@ -277,7 +277,7 @@ void TFormRotor::SetTabChain() {
     for (QWidget* w : std::initializer_list<QWidget*>{
              Combo_RahmenMaterial, Combo_Rotortyp, Combo_Rotorprofil, Button_DropDown, Edit_Hoehe, Edit_Breite, Edit_Rad,
              Button_Berechnen, Button_Vorauswahl, Button_Diagramm, Button_Leakage, Button_Datenblatt,
-             Button_Produktbeschreibung, Button_Reglerbeschreibung, Edit_Winter, Edit_Sommer})
+             Button_Produktbeschreibung, Button_Reglerbeschreibung, Edit_Winter, Edit_Sommer, RegisterDaten})
         chain.push_back(w);
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -469,10 +469,10 @@ void TFormRotor::SetTexts() {
     L_Titel->setText(title);
     L_Titel_S->setText(title);
     PlaceControls();
-    if (Menu_Edit_Undo) Menu_Edit_Undo->setText(LoadText(kUndo));
-    if (Menu_Edit_Redo) Menu_Edit_Redo->setText(LoadText(kRedo));
-    if (Menu_Ansicht_Jahresenergie) Menu_Ansicht_Jahresenergie->setText(LoadText(kAnnualEnergy));
-    if (Menu_Ansicht_Rotorsuche) Menu_Ansicht_Rotorsuche->setText(LoadText(kFindRotor));
+    if (Menu_Edit_Undo) SetCaption(Menu_Edit_Undo, kUndo);
+    if (Menu_Edit_Redo) SetCaption(Menu_Edit_Redo, kRedo);
+    if (Menu_Ansicht_Jahresenergie) SetCaption(Menu_Ansicht_Jahresenergie, kAnnualEnergy);
+    if (Menu_Ansicht_Rotorsuche) SetCaption(Menu_Ansicht_Rotorsuche, kFindRotor);
     if (selectionCommands_) selectionCommands_->SetTexts();
     MarkAccessKeys(*menuBar());
 }

@@ -3,6 +3,7 @@
 
 #include "air_completion.h"
 #include "convert_unit.h"
+#include "field_undo_keys.h"
 #include "form_rot_leakage.h"
 #include "form_rotor.h"
 #include "int_edit.h"
@@ -312,6 +313,7 @@ void TFormRotor::CreateUndoCommands() {
     Menu_Edit->insertAction(first, Menu_Edit_Undo);
     Menu_Edit->insertAction(first, Menu_Edit_Redo);
     Menu_Edit->insertSeparator(first);
+    RouteUndoKeys(*this, *Menu_Edit_Undo, *Menu_Edit_Redo);
     selection_ = SelectionOfWindow();
 }
 

@@ -3,6 +3,7 @@
 #include "air_completion.h"
 #include "annual_request.h"
 #include "form_rotor.h"
+#include "menu_keys.h"
 #include "message_box.h"
 #include "modal_runner.h"
 #include "number_separators.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -49,6 +51,7 @@ constexpr TextId kSelections = 626;
 constexpr TextId kCsvFiles = 627;
 constexpr TextId kSaveChanges = 628;
 constexpr TextId kSaveUnnamed = 629;
+constexpr TextId kRecentFileGone = 857;
 
 QString SelectionFilter() {
     return LoadText(kSelections) + QStringLiteral(" (*.") + QLatin1String(kSelectionFileSuffix) +
@@ -174,13 +177,18 @@ void TSelectionCommands::KeepForNextStart() {
 }
 
 void TSelectionCommands::SetTexts() {
-    Menu_Datei_Neu->setText(LoadText(kNewSelection));
-    Menu_Datei_Oeffnen->setText(LoadText(kOpenSelection));
-    Menu_Datei_Speichern->setText(LoadText(kSaveSelection));
-    Menu_Datei_SpeichernUnter->setText(LoadText(kSaveSelectionAs));
-    Menu_Datei_Export->setText(LoadText(kExportResults));
-    Menu_Edit_ErgebnisseKopieren->setText(LoadText(kCopyResults));
+    SetCaption(Menu_Datei_Neu, kNewSelection);
+    SetCaption(Menu_Datei_Oeffnen, kOpenSelection);
+    SetCaption(Menu_Datei_Speichern, kSaveSelection);
+    SetCaption(Menu_Datei_SpeichernUnter, kSaveSelectionAs);
+    SetCaption(Menu_Datei_Export, kExportResults);
+    SetCaption(Menu_Edit_ErgebnisseKopieren, kCopyResults);
     UpdateCaption();
+}
+
+QString TSelectionCommands::ProposedBaseName() const {
+    if (!path_.isEmpty()) return QFileInfo(path_).completeBaseName();
+    return window_.ProposedName(QString::fromStdString(window_.CurrentDesignation().ModelDesignation));
 }
 
 QString TSelectionCommands::FolderForDialogs() const {
@@ -216,6 +224,16 @@ void TSelectionCommands::RememberFile(const QString& path) {
 void TSelectionCommands::RecentClick(int index) {
     const QString path = recent_.value(index);
     if (path.isEmpty() || !MayDiscardChanges(false)) return;
+    // A file that is gone leaves the list; one that is there but refused stays, to be mended.
+    if (!QFileInfo::exists(path)) {
+        recent_.removeAll(path);
+        ShowRecentFiles();
+        WriteRecentFiles(window_.IniDatei(), TFormRotor::SettingsSection(), recent_);
+        window_.IniDatei().UpdateFile();
+        ShowMessageBox(FormatText(LoadText(kRecentFileGone), {QDir::toNativeSeparators(path)}),
+                       Caption(kOpenSelection), MessageKind::Warning);
+        return;
+    }
     OpenFile(path, false);
 }
 
@@ -299,11 +317,7 @@ bool TSelectionCommands::Menu_Datei_SpeichernUnterClick() {
     dialog.setNameFilter(SelectionFilter());
     dialog.setDefaultSuffix(QLatin1String(kSelectionFileSuffix));
     if (const QString folder = FolderForDialogs(); !folder.isEmpty()) dialog.setDirectory(folder);
-    const QString proposal = path_.isEmpty()
-                                 ? QString::fromStdString(window_.CurrentDesignation().ModelDesignation)
-                                 : QFileInfo(path_).completeBaseName();
-    dialog.selectFile((proposal.isEmpty() ? QStringLiteral("Rotor") : proposal) + QLatin1Char('.') +
-                      QLatin1String(kSelectionFileSuffix));
+    dialog.selectFile(ProposedBaseName() + QLatin1Char('.') + QLatin1String(kSelectionFileSuffix));
     if (RunModal(dialog) != QDialog::Accepted) return false;
     const QString path = dialog.selectedFiles().value(0);
     return !path.isEmpty() && SaveTo(path);
@@ -373,10 +387,7 @@ void TSelectionCommands::Menu_Datei_ExportClick() {
     dialog.setNameFilter(LoadText(kCsvFiles) + QStringLiteral(" (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     if (const QString folder = FolderForDialogs(); !folder.isEmpty()) dialog.setDirectory(folder);
-    const QString base = path_.isEmpty()
-                             ? QString::fromStdString(window_.CurrentDesignation().ModelDesignation)
-                             : QFileInfo(path_).completeBaseName();
-    dialog.selectFile((base.isEmpty() ? QStringLiteral("Rotor") : base) + QStringLiteral(".csv"));
+    dialog.selectFile(ProposedBaseName() + QStringLiteral(".csv"));
     if (RunModal(dialog) != QDialog::Accepted) return;
     const QString path = dialog.selectedFiles().value(0);
     if (!path.isEmpty()) ExportResultsTo(path);

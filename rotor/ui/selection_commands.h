@@ -87,6 +87,9 @@ class TSelectionCommands : public QObject {
     void RememberFile(const QString& path);
     void ShowRecentFiles();
     QString FolderForDialogs() const;
+    // The file name without extension that Save as and Export propose: the window's file's, else
+    // one made of the designation that a file system takes.
+    QString ProposedBaseName() const;
 
     TFormRotor& window_;
     QString path_;          // the window's file; empty when it has none

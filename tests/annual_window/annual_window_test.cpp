@@ -18,6 +18,7 @@
 #include "sheet_job.h"
 #include "sheet_request.h"
 #include "test_files.h"
+#include "window_fit.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -110,12 +112,73 @@ TEST_F(AnnualWindowTest, TheWindowFitsAScreenOf768Lines) {
     Calculate();
     Open([&](TFormJahresenergie& w) {
         Browse(w, weather_);
-        // The table and both plots in the least room: within 1024 x 768 less a task bar.
-        EXPECT_LE(w.minimumSizeHint().width(), 1024);
-        EXPECT_LE(w.minimumSizeHint().height(), 728);
+        // The table and both plots in the least room: within 1024 x 768 less a task bar and a
+        // window manager's frame.
+        EXPECT_LE(w.minimumSizeHint().width() + kFrameAllowance.left() + kFrameAllowance.right(), 1024);
+        EXPECT_LE(w.minimumSizeHint().height() + kFrameAllowance.top() + kFrameAllowance.bottom(), 728);
         const QSize room = w.screen()->availableGeometry().size();
         EXPECT_LE(w.height(), std::max(room.height(), w.minimumSizeHint().height()));
         EXPECT_LE(w.width(), std::max(room.width(), w.minimumSizeHint().width()));
+        // Where the screen has room, every row of the table shows, from the first.
+        const QRect room900 = FittedGeometry(QRect(QPoint(0, 0), QSize(1180, 860)), w.minimumSizeHint(),
+                                             kFrameAllowance, QRect(0, 0, 1280, 900 - 40));
+        w.setGeometry(room900);
+        QCoreApplication::processEvents();
+        QTableWidget& grid = *w.Grid_Ergebnisse;
+        ASSERT_GT(grid.rowCount(), 12);
+        EXPECT_EQ(grid.rowAt(0), 0);
+        EXPECT_LE(grid.rowViewportPosition(grid.rowCount() - 1) + grid.rowHeight(grid.rowCount() - 1),
+                  grid.viewport()->height())
+            << "rows hidden at " << room900.width() << " x " << room900.height();
+        // Scrolled down and filled anew, it shows its first row again.
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        w.resize(w.minimumSizeHint());
+        QCoreApplication::processEvents();
+        grid.scrollToBottom();
+        w.InputChanged();
+        EXPECT_EQ(grid.rowAt(0), 0);
+    });
+}
+
+// Enter in any field or in the table commits what it holds and opens no dialog: the file chooser
+// is no default button.
+TEST_F(AnnualWindowTest, EnterInAFieldOrTheTableCommitsWithoutOpeningADialog) {
+    StartWindow();
+    Calculate();
+    Open([&](TFormJahresenergie& w) {
+        Browse(w, weather_);
+        const std::size_t dialogs = seams_.dialogs.size();
+        seams_.onDialog = [](QDialog&) {
+            ADD_FAILURE() << "a dialog opened";
+            return int(QDialog::Rejected);
+        };
+        const struct {
+            QWidget* field;
+            const char* typed;
+            std::function<bool()> committed;
+        } cases[] = {
+            {w.Edit_Sollwert, "17", [&] { return w.Inputs().supplySetpoint == 17; }},
+            {w.Edit_Wirkungsgrad, "0.55", [&] { return w.Inputs().fanEfficiency == 0.55; }},
+            {w.Edit_Cop, "4", [&] { return w.Inputs().coolingCop == 4; }},
+            {w.Edit_Waermepreis, "0.08", [&] { return w.Inputs().heatPrice == 0.08; }},
+            {w.Edit_Strompreis, "0.25", [&] { return w.Inputs().electricityPrice == 0.25; }},
+            {w.Edit_Investition, "12000", [&] { return w.Inputs().investment == 12000; }},
+            {w.Edit_Waehrung, "CHF", [&] { return w.Inputs().currency == "CHF"; }},
+            {w.Edit_Von, "6", [&] { return w.Inputs().scheduleFrom == 6; }},
+            {w.Grid_Ergebnisse, "", [] { return true; }},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.field->objectName().toStdString());
+            c.field->setFocus();
+            if (auto* line = qobject_cast<QLineEdit*>(c.field)) line->selectAll();
+            if (auto* spin = qobject_cast<QSpinBox*>(c.field)) spin->selectAll();
+            QTest::keyClicks(c.field, QString::fromLatin1(c.typed));
+            QTest::keyClick(c.field, Qt::Key_Return);
+            EXPECT_TRUE(c.committed());
+            EXPECT_TRUE(w.isVisible()) << "Enter closed the window";
+            EXPECT_EQ(seams_.dialogs.size(), dialogs);
+        }
+        seams_.onDialog = {};
     });
 }
 
@@ -315,11 +378,14 @@ TEST_F(AnnualWindowTest, TheWindowThePageAndRotorcalcGiveTheSameFigures) {
     for (int r = 0; r <= static_cast<int>(AnnualRow::MoneySaved); ++r) {
         const auto row = static_cast<AnnualRow>(r);
         SCOPED_TRACE(AnnualRowName(row));
+        // The window and the page group the thousands as the axes do.
         QStringList expected;
         for (int m = 0; m < 13; ++m) {
             const Json& figures = m < 12 ? calc["Months"][static_cast<std::size_t>(m)] : calc["Year"];
-            expected << AnnualCellText(row, figures.at(AnnualRowName(row)).get<double>(), UnitSystem::SI,
-                                       ProgramSeparators());
+            const double value = figures.at(AnnualRowName(row)).get<double>();
+            expected << AnnualCellText(row, value, UnitSystem::SI, ProgramSeparators());
+            if (value >= 1000)
+                EXPECT_TRUE(expected.back().contains(ProgramSeparators().thousand)) << expected.back().toStdString();
         }
         EXPECT_EQ(windowRows[static_cast<std::size_t>(r)], expected);
         // On the page the row's figures stand on the line of its label, in their order.

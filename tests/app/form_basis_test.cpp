@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLocale>
 #include <QMenu>
 
@@ -71,8 +73,8 @@ TEST_F(FormBasisTest, FirstStartInEnglishWritesVersionAndLanguageAtClose)
         captions << item->text();
         EXPECT_EQ(item->isChecked(), item->data().toInt() == Language::English) << item->text().toStdString();
     }
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Francais"),
-                                     QStringLiteral("Polski"), QStringLiteral("Chinese"), QStringLiteral("Russian")}));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français"),
+                                     QStringLiteral("Polski"), QStringLiteral("中文"), QStringLiteral("Русский")}));
     EXPECT_EQ(window->GetUnitSystem(), UnitSystem::SI);
     EXPECT_EQ(window->BasisSettings().header[1], QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 
@@ -128,6 +130,38 @@ TEST_F(FormBasisTest, ChoosingTheCurrentLanguageAgainKeepsEverything)
     ApplyLanguage(Language::German);
     EXPECT_EQ(Menu(*window, "Menu_Datei")->title(), title);
     EXPECT_EQ(CurrentLanguage(), Language::German);
+}
+
+// Qt's own texts (standard buttons, the names of keys) follow the program's language, and so do the
+// Help menu's items in every language.
+TEST_F(FormBasisTest, QtsOwnTextsAndTheHelpItemsFollowTheLanguage)
+{
+    auto window = StartWindow();
+    const struct {
+        LanguageNumber language;
+        const char* cancel;
+        const char* undo;
+    } cases[] = {
+        {Language::German, "Abbrechen", "Strg+Z"},
+        {Language::English, "Cancel", "Ctrl+Z"},
+        {Language::German, "Abbrechen", "Strg+Z"},
+    };
+    for (const auto& c : cases) {
+        ApplyLanguage(c.language);
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText), QString::fromUtf8(c.undo));
+    }
+    for (const LanguageInfo& language : OfferedLanguages()) {
+        ApplyLanguage(language.number);
+        EXPECT_EQ(Item(*window, "Menu_Hilfe_Info")->text(), LoadText(850, language.number));
+        EXPECT_EQ(Item(*window, "Menu_Hilfe_Homepage")->text(), LoadText(851, language.number));
+        EXPECT_EQ(Item(*window, "Menu_Hilfe_EMail")->text(), LoadText(852, language.number));
+        if (language.number == Language::Russian || language.number == Language::Chinese) {
+            EXPECT_FALSE(Item(*window, "Menu_Hilfe_Info")->text().contains(QStringLiteral("Info")));
+        }
+    }
+    ApplyLanguage(Language::English);
 }
 
 TEST_F(FormBasisTest, InfoOpensTheInformationBoxThroughTheModalSeam)

@@ -29,8 +29,14 @@ TEST(Languages, OfferedSetAndTable)
     EXPECT_FALSE(IsAllowedLanguage(1000));
     ASSERT_EQ(OfferedLanguages().size(), 6u);
     for (const LanguageInfo& language : OfferedLanguages()) EXPECT_TRUE(IsAllowedLanguage(language.number));
-    EXPECT_EQ(LanguageCaption(Language::French), QStringLiteral("Francais"));
-    EXPECT_EQ(LanguageCaption(Language::Spanish), QStringLiteral("Español"));
+    // Each in its own name and script.
+    const std::pair<LanguageNumber, const char*> captions[] = {
+        {Language::German, "Deutsch"}, {Language::English, "English"}, {Language::French, "Français"},
+        {Language::Polish, "Polski"},  {Language::Chinese, "中文"},     {Language::Russian, "Русский"},
+        {Language::Spanish, "Español"}};
+    for (const auto& [language, caption] : captions)
+        EXPECT_EQ(LanguageCaption(language), QString::fromUtf8(caption)) << caption;
+    EXPECT_EQ(LanguageEnglishName(Language::Chinese), QStringLiteral("Chinese"));
     EXPECT_EQ(FindLanguage(Language::Russian)->codePage, 1251);
     EXPECT_EQ(FindLanguage(Language::Chinese)->textBlock, 18000);
 }

@@ -928,6 +928,16 @@ TEST_F(MainWindowTest, SizeListKeysHelpAndLanguage)
     EXPECT_EQ(seams_.urls[1].path(), QStringLiteral("support@velmarsund.com"));
     EXPECT_EQ(QUrlQuery(seams_.urls[1]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("Velmarsund Software: ") + w->windowTitle() + QStringLiteral(", Version 10/2017"));
+    // Without a browser or a mail program the address is said instead.
+    EXPECT_TRUE(seams_.messages.empty());
+    seams_.urlHandler = false;
+    Get<QAction>(*w, "Menu_Hilfe_Homepage")->trigger();
+    Get<QAction>(*w, "Menu_Hilfe_EMail")->trigger();
+    seams_.urlHandler = true;
+    ASSERT_EQ(seams_.messages.size(), 2u);
+    EXPECT_TRUE(seams_.messages[0].text.contains(QStringLiteral("https://www.velmarsund.com")));
+    EXPECT_TRUE(seams_.messages[1].text.contains(QStringLiteral("support@velmarsund.com")));
+    seams_.messages.clear();
 
     // A language change relabels the window; the user's season captions give way to the texts.
     Get<QAction>(*w, "Menu_Optionen_UseSeasons")->trigger();

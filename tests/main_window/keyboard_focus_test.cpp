@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <functional>
@@ -66,7 +68,9 @@ TEST_F(KeyboardTest, TabGoesThroughAirFieldsPanelCalculateThenTheOtherCommands)
     // Before Calculate the result commands are disabled and skipped.
     const QStringList descriptions{QStringLiteral("Button_Produktbeschreibung"),
                                    QStringLiteral("Button_Reglerbeschreibung")};
-    EXPECT_EQ(TabChain(17), winter + panelAndCommands + descriptions);
+    // The result pages' tabs come last.
+    const QStringList tabs{QStringLiteral("qt_tabwidget_tabbar")};
+    EXPECT_EQ(TabChain(18), winter + panelAndCommands + descriptions + tabs);
 
     // With the summer shown and results: the summer fields after the winter ones, every command.
     Get<QAction>(w, "Menu_Optionen_UseSeasons")->trigger();
@@ -79,7 +83,38 @@ TEST_F(KeyboardTest, TabGoesThroughAirFieldsPanelCalculateThenTheOtherCommands)
     const QStringList results{QStringLiteral("Button_Diagramm"), QStringLiteral("Button_Leakage"),
                               QStringLiteral("Button_Datenblatt")};
     const QStringList captions{QStringLiteral("Edit_Winter"), QStringLiteral("Edit_Sommer")};
-    EXPECT_EQ(TabChain(28), winter + summer + panelAndCommands + results + descriptions + captions);
+    EXPECT_EQ(TabChain(29), winter + summer + panelAndCommands + results + descriptions + captions + tabs);
+}
+
+// The result pages "Outlet condition" and "Process data": the arrows on their tabs, Ctrl+Tab and
+// Ctrl+PgDn forward and Ctrl+Shift+Tab and Ctrl+PgUp back from anywhere in the window.
+TEST_F(KeyboardTest, TheResultPagesSwitchByKeyboard)
+{
+    TFormRotor& w = StartWindow();
+    auto* pages = Get<QTabWidget>(w, "RegisterDaten");
+    ASSERT_EQ(pages->count(), 2);
+    ASSERT_EQ(pages->currentIndex(), 0);
+    auto* field = Get<TNumEdit>(w, "Edit_Temp11");
+    field->setFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {Qt::Key_PageUp, Qt::ControlModifier, 0},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(pages->currentIndex(), step.page) << QKeySequence(step.key | step.modifiers).toString().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), field) << "the focus stays in the field";
+    }
+    pages->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pages->tabBar(), Qt::Key_Left);
+    EXPECT_EQ(pages->currentIndex(), 0);
 }
 
 // Enter in a field of a dialog commits it and presses the default button.
@@ -289,6 +324,43 @@ protected:
         return unreached;
     }
 };
+
+// The windows without OK (leakage, chart, annual energy): Enter on any of their controls commits
+// what it holds and neither opens a dialog nor closes the window; no button is a default button.
+TEST_F(DialogKeyboardTest, EnterInAWindowWithoutOkOpensAndClosesNothing)
+{
+    StartWindow();
+    Calculate();
+    for (const char* command : {"Menu_Ansicht_Leakage", "Menu_Ansicht_Diagramm", "Menu_Ansicht_Jahresenergie"}) {
+        SCOPED_TRACE(command);
+        if (!window_->ResultsValid()) Calculate();
+        bool seen = false;
+        seams_.onDialog = seams_.AsUser([&](QDialog& d) {
+            seen = true;
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                EXPECT_FALSE(b->autoDefault() || b->isDefault()) << b->objectName().toStdString();
+            const std::size_t dialogs = seams_.dialogs.size();
+            seams_.onDialog = [](QDialog& inner) {
+                ADD_FAILURE() << "Enter opened " << inner.objectName().toStdString();
+                return int(QDialog::Rejected);
+            };
+            for (QWidget* control : d.findChildren<QWidget*>()) {
+                if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus) ||
+                    qobject_cast<QPushButton*>(control) || qobject_cast<QToolButton*>(control))
+                    continue;
+                control->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(control, Qt::Key_Return);
+                EXPECT_TRUE(d.isVisible()) << "Enter in " << control->objectName().toStdString() << " closed it";
+                if (!d.isVisible()) break;
+            }
+            EXPECT_EQ(seams_.dialogs.size(), dialogs);
+            seams_.onDialog = {};
+            d.close();
+        });
+        Get<QAction>(*window_, command)->trigger();
+        EXPECT_TRUE(seen);
+    }
+}
 
 TEST_F(DialogKeyboardTest, EveryControlOfEveryDialogIsReachedWithTheKeyboard)
 {

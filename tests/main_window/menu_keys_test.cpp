@@ -9,6 +9,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <set>
 
@@ -40,6 +41,13 @@ TEST(AccessKeysTest, ChosenPerCaptionWithoutRepeats) {
         EXPECT_EQ(WithAccessKeys(c.captions), c.expected) << c.captions.front().toStdString();
         EXPECT_EQ(WithAccessKeys(c.expected), c.expected) << "marked twice";
     }
+    // With the English captions' keys, Chinese ones take those in brackets, as Chinese programs
+    // do; a key taken already, or a caption with letters of its own, is chosen as before.
+    EXPECT_EQ(WithAccessKeys({u"文件"_qs, u"编辑"_qs, u"视图"_qs, u"选项"_qs, u"帮助"_qs},
+                             {u'F', u'E', u'V', u'O', u'H'}),
+              (std::vector<QString>{u"文件(&F)"_qs, u"编辑(&E)"_qs, u"视图(&V)"_qs, u"选项(&O)"_qs, u"帮助(&H)"_qs}));
+    EXPECT_EQ(WithAccessKeys({u"&Fx"_qs, u"文件"_qs, u"Datei"_qs}, {u'F', u'F', u'D'}),
+              (std::vector<QString>{u"&Fx"_qs, u"文件(&A)"_qs, u"&Datei"_qs}));
     EXPECT_EQ(AccessKeyOf(u"Ex&it"_qs), QChar(u'I'));
     EXPECT_EQ(AccessKeyOf(u"A && B"_qs), std::nullopt);
 }
@@ -90,6 +98,67 @@ TEST_F(MenuKeysTest, EveryMenuOpensWithAltAndItsKeyInEveryLanguage) {
             CloseMenus();
         }
     }
+}
+
+// The Chinese menu bar reads as Chinese desktop programs do: 文件(F) 编辑(E) 视图(V) 选项(O) 帮助(H).
+TEST_F(MenuKeysTest, ChineseMenusTakeTheEnglishKeys) {
+    StartWindow();
+    ApplyLanguage(Language::Chinese);
+    QStringList titles;
+    for (QAction* title : window_->menuBar()->actions())
+        if (title->isVisible()) titles << title->text();
+    EXPECT_EQ(titles, (QStringList{u"文件(&F)"_qs, u"编辑(&E)"_qs, u"视图(&V)"_qs, u"选项(&O)"_qs, u"帮助(&H)"_qs}));
+    // Within a menu too: Help has the guide, Info, the homepage and e-mail, in Chinese.
+    QStringList help;
+    for (QAction* item : Get<QMenu>(*window_, "Menu_Hilfe")->actions())
+        if (!item->isSeparator()) help << item->text();
+    EXPECT_EQ(help, (QStringList{u"用户指南(&U)"_qs, u"关于(&I)"_qs, u"Velmarsund 主页(&V)"_qs,
+                                 u"Velmarsund 电子邮件(&E)"_qs}));
+    // The language menu lists each language in its own name and script.
+    QStringList languages;
+    for (QAction* item : Get<QMenu>(*window_, "Menu_Optionen_Sprache")->actions())
+        languages << item->text().remove(QLatin1Char('&'));
+    EXPECT_EQ(languages, (QStringList{u"Deutsch"_qs, u"English"_qs, u"Français"_qs, u"Polski"_qs, u"中文(C)"_qs,
+                                      u"Русский"_qs}));
+}
+
+// The windows with a menu bar of their own, the leakage and the annual energy window: every menu
+// opens with Alt and its key, and F10 opens the first, in every language.
+TEST_F(MenuKeysTest, TheMenusOfEveryWindowOpenWithAltAndF10InEveryLanguage) {
+    StartWindow();
+    Calculate();
+    for (const LanguageInfo& language : OfferedLanguages()) {
+        if (!IsAllowedLanguage(language.number)) continue;
+        SCOPED_TRACE(language.fileCode);
+        ApplyLanguage(language.number);
+        for (const char* command : {"Menu_Ansicht_Leakage", "Menu_Ansicht_Jahresenergie"}) {
+            SCOPED_TRACE(command);
+            bool seen = false;
+            seams_.onDialog = seams_.AsUser([&](QDialog& d) {
+                seen = true;
+                auto* bar = d.findChild<QMenuBar*>();
+                ASSERT_NE(bar, nullptr);
+                ExpectKeys(bar->actions(), d.objectName());
+                for (QAction* title : bar->actions()) {
+                    if (!title->isVisible() || !title->menu()) continue;
+                    const QChar key = AccessKeyOf(title->text()).value_or(QChar());
+                    Press(d.focusWidget() ? d.focusWidget() : &d, key, Qt::AltModifier);
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenMenu() == title->menu(); }, 1000))
+                        << "Alt+" << QString(key).toStdString() << " does not open " << title->text().toStdString();
+                    CloseMenus();
+                }
+                QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_F10);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return OpenMenu() == bar->actions().value(0)->menu(); }, 1000))
+                    << "F10";
+                CloseMenus();
+                d.reject();
+            });
+            if (!window_->ResultsValid()) Calculate();
+            Get<QAction>(*window_, command)->trigger();
+            EXPECT_TRUE(seen);
+        }
+    }
+    seams_.onDialog = {};
 }
 
 TEST_F(MenuKeysTest, F10OpensTheFirstMenuAndItsItemsAnswerTheirKeys) {

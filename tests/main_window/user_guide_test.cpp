@@ -97,5 +97,52 @@ TEST(UserGuide, EveryWindowHasItsSectionInEveryLanguage) {
     }
 }
 
+// The guide names the windows' menu items as the menus read: the leakage window's File menu has
+// the page preview, in every language.
+TEST(UserGuide, TheLeakageSectionNamesTheMenuItemAsTheMenuReadsIt) {
+    for (const LanguageInfo& language : OfferedLanguages()) {
+        const QString html = UserGuideHtml(language.number);
+        const qsizetype from = html.indexOf(QStringLiteral("<a name=\"FormRotLeakage\"></a>"));
+        const qsizetype to = html.indexOf(QStringLiteral("<h2>"), from);
+        ASSERT_GE(from, 0) << language.fileCode;
+        const QString section = html.mid(from, to - from).simplified();
+        const QString item = LoadText(145, language.number) + QStringLiteral(" / ") + LoadText(401, language.number);
+        EXPECT_TRUE(section.contains(item)) << language.fileCode << ": " << item.toStdString();
+    }
+}
+
+// F1 in a field that holds text the field would refuse opens the guide, and the text stays for
+// the user to mend; Escape closes the guide again.
+TEST_F(UserGuideTest, F1WithRefusedTextInAFieldOpensTheGuideAndEscapeClosesIt) {
+    TFormRotor& w = StartWindow();
+    auto* field = Get<QLineEdit>(w, "Edit_Temp11");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("abc"));
+    QTest::keyClick(field, Qt::Key_F1);
+    ASSERT_NE(w.UserGuide(), nullptr);
+    EXPECT_TRUE(w.UserGuide()->isVisible());
+    for (const Message& m : seams_.messages) ADD_FAILURE() << "shown: " << m.text.toStdString();
+    seams_.messages.clear();
+    EXPECT_EQ(field->text(), QStringLiteral("abc"));
+
+    QApplication::setActiveWindow(w.UserGuide());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.UserGuide()));
+    QTest::keyClick(w.UserGuide()->Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(w.UserGuide()->isVisible());
+    EXPECT_TRUE(seams_.messages.empty());
+
+    // Refused once (Tab said why and brought the focus back), F1 still opens the guide.
+    QApplication::setActiveWindow(&w);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
+    ASSERT_EQ(seams_.messages.size(), 1u);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_TRUE(w.UserGuide()->isVisible());
+    EXPECT_EQ(seams_.messages.size(), 1u);
+}
+
 } // namespace
 } // namespace velmarsund::testing

@@ -283,6 +283,34 @@ TEST_F(PreselectionTest, AnAnnualBlockAddsEverySuitableSizesYearAndAWeatherFileT
     });
     EXPECT_TRUE(seams_.messages.empty());
 
+    // In inch-pound units the same years in kBtu, as the annual window and page show them.
+    Selection ip = window_->CurrentSelection();
+    ip.units = UnitSystem::IP;
+    window_->ApplySelection(ip);
+    ASSERT_EQ(window_->GetUnitSystem(), UnitSystem::IP);
+    Preselect([&](TFormBaugroessen_Rotor& w) {
+        EXPECT_EQ(w.CellText(1, 9), QStringLiteral("[kBtu/a]"));
+        EXPECT_EQ(w.CellText(1, 10), QStringLiteral("[kBtu/a]"));
+        for (std::size_t i = 0; i < w.Evaluation().rows.size(); ++i) {
+            const SizeEvaluationRow& row = w.Evaluation().rows[i];
+            if (!row.suitable) continue;
+            Selection sized = selection;
+            sized.height = row.height;
+            sized.width = row.width;
+            sized.diameter = row.diameter;
+            const AnnualFigures year = CalculateAnnualEnergy(sized, weather).year;
+            const int r = static_cast<int>(i) + 2;
+            EXPECT_EQ(w.CellText(r, 9), AnnualCellText(AnnualRow::HeatingTotal, year.heatingTotal, UnitSystem::IP,
+                                                       ProgramSeparators(), true));
+            EXPECT_EQ(w.CellText(r, 10), AnnualCellText(AnnualRow::FanEnergy, year.fanEnergy, UnitSystem::IP,
+                                                        ProgramSeparators(), true));
+            break;
+        }
+        return int(QDialog::Rejected);
+    });
+    ip.units = UnitSystem::SI;
+    window_->ApplySelection(ip);
+
     // The weather file gone: the sizes without their years, and the reason in a warning.
     QFile::remove(path);
     Preselect([&](TFormBaugroessen_Rotor& w) {

@@ -245,6 +245,65 @@ TEST_F(OneSelectionTest, UndoAndRedoRestoreTheSelectionToTheLastBitAndTheTables)
     EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
 }
 
+// Where Enter leaves the focus, in an entry field, Ctrl+Z and Ctrl+Y take back the field's
+// uncommitted typing first and then the selection's steps, as a spreadsheet does.
+TEST_F(OneSelectionTest, UndoAndRedoKeysInAnEntryFieldTakeBackTypingFirstThenTheSelectionsSteps) {
+    StartWindow();
+    auto* profile = Get<QComboBox>(*window_, "Combo_Rotorprofil");
+    auto* temp = Get<TNumEditBase>(*window_, "Edit_Temp11");
+    const auto profileText = [profile] { return profile->currentText(); };
+    const auto tempValue = [this] { return window_->CurrentSelection().winter.supply.Temp; };
+    const QString firstProfile = profileText();
+    const double firstTemp = tempValue();
+    const auto key = [temp](Qt::Key k) {
+        ASSERT_TRUE(temp->hasFocus());
+        QTest::keyClick(temp, k, Qt::ControlModifier);
+    };
+
+    // A panel choice, then a click into the field: Ctrl+Z takes the choice back, Ctrl+Y again.
+    profile->setCurrentIndex(profile->currentIndex() == 0 ? 1 : 0);
+    emit profile->activated(profile->currentIndex());
+    QCoreApplication::processEvents();
+    const QString secondProfile = profileText();
+    ASSERT_NE(secondProfile, firstProfile);
+    temp->setFocus();
+    key(Qt::Key_Z);
+    EXPECT_EQ(profileText(), firstProfile);
+    key(Qt::Key_Y);
+    EXPECT_EQ(profileText(), secondProfile);
+
+    // −20 with Enter, then twice Ctrl+Z: the entry, then the panel choice; twice Ctrl+Y back.
+    Enter("Edit_Temp11", QStringLiteral("-20"));
+    ASSERT_EQ(tempValue(), -20);
+    key(Qt::Key_Z);
+    EXPECT_EQ(tempValue(), firstTemp);
+    EXPECT_EQ(profileText(), secondProfile);
+    key(Qt::Key_Z);
+    EXPECT_EQ(profileText(), firstProfile);
+    key(Qt::Key_Y);
+    key(Qt::Key_Y);
+    EXPECT_EQ(profileText(), secondProfile);
+    EXPECT_EQ(tempValue(), -20);
+
+    // Typing not yet committed goes first, and Ctrl+Y brings it back; then the steps as before.
+    const int steps = window_->UndoStack().index();
+    const QString committed = temp->text();
+    QTest::keyClicks(temp, QStringLiteral("7"));
+    ASSERT_TRUE(temp->isModified());
+    key(Qt::Key_Z);
+    EXPECT_EQ(temp->text(), committed);
+    EXPECT_EQ(window_->UndoStack().index(), steps);
+    key(Qt::Key_Y);
+    EXPECT_EQ(temp->text(), committed + QStringLiteral("7"));
+    EXPECT_EQ(window_->UndoStack().index(), steps);
+    QTest::keyClick(temp, Qt::Key_Escape);
+    key(Qt::Key_Z);
+    EXPECT_EQ(tempValue(), firstTemp);
+    // The desktop's other redo key alike.
+    QTest::keyClick(temp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tempValue(), -20);
+}
+
 TEST_F(OneSelectionTest, TheChangeMarkFollowsSaveChangeUndoAndAFileOpenedStartsANewHistory) {
     StartWindow();
     QCoreApplication::processEvents();

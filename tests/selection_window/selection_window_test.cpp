@@ -610,6 +610,19 @@ TEST_F(SelectionWindowTest, FourRecentFilesKeptInTheSettingsFile) {
     Commands().Menu_Datei_Zuletzt[2]->trigger();
     EXPECT_EQ(Commands().FilePath(), Path("3.vrsel"));
     EXPECT_EQ(Commands().RecentFiles().front(), Path("3.vrsel"));
+
+    // A file that is gone is said so and leaves the list, in the settings too.
+    ASSERT_TRUE(QFile::remove(Path("4.vrsel")));
+    seams_.messages.clear();
+    Commands().Menu_Datei_Zuletzt[2]->trigger(); // 3, 5, 4, 2
+    ASSERT_EQ(seams_.messages.size(), 1u);
+    EXPECT_TRUE(seams_.messages[0].text.contains(QDir::toNativeSeparators(Path("4.vrsel"))));
+    const QStringList left{Path("3.vrsel"), Path("5.vrsel"), Path("2.vrsel")};
+    EXPECT_EQ(Commands().RecentFiles(), left);
+    EXPECT_FALSE(Commands().Menu_Datei_Zuletzt[3]->isVisible());
+    EXPECT_EQ(ReadRecentFiles(TIniDatei(kSettingsFileName, QStringLiteral("#")), TFormRotor::SettingsSection()),
+              left);
+    EXPECT_EQ(Commands().FilePath(), Path("3.vrsel"));
 }
 
 TEST_F(SelectionWindowTest, ADroppedFileOpens) {
@@ -692,6 +705,77 @@ TEST_F(SelectionWindowTest, SaveAsAndOpenThroughTheirFileDialogs)
     Get<QAction>(*window_, "Menu_Datei_Oeffnen")->trigger();
     EXPECT_EQ(Commands().FilePath(), Path("dialog.vrsel"));
     EXPECT_EQ(window_->WinterRecord().State11.Temp, -9);
+}
+
+// Save as, Export results and the PDF of the preview propose one name, and it saves as proposed:
+// the designation's slash, a project's colon or backslash and any script make no folder of it.
+TEST_F(SelectionWindowTest, EveryProposedFileNameSavesAsProposed)
+{
+    StartWindow();
+    ASSERT_TRUE(QString::fromStdString(window_->CurrentDesignation().ModelDesignation).contains(QLatin1Char('/')));
+    // Each file dialog is accepted with the name it proposes, in the test's folder.
+    QStringList proposed;
+    const auto acceptProposal = [&](QDialog& d) {
+        auto* dialog = qobject_cast<QFileDialog*>(&d);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) return int(QDialog::Rejected);
+        const QString name = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        proposed << name;
+        dialog->selectFile(QDir(dir_.path()).filePath(name));
+        return int(QDialog::Accepted);
+    };
+    const struct {
+        const char* project;
+        const char* position;
+    } cases[] = {
+        {"", ""},
+        {"Klinik: Nord\\Süd", "3/4"},
+        {"Больница №2 «Север»", "Поз. 1"},
+        {"北京医院 A:B", "*?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project);
+        Selection s = window_->CurrentSelection();
+        s.header[5] = QString::fromUtf8(c.project);
+        s.header[7] = QString::fromUtf8(c.position);
+        window_->ApplySelection(s);
+        Commands().TakeAsSaved(QString()); // no file: the name is proposed anew
+        Calculate();
+        const QString base = window_->ProposedName(
+            QString::fromStdString(window_->CurrentDesignation().ModelDesignation));
+        for (const QString& part : {QString::fromUtf8(c.project).section(QLatin1Char(':'), 0, 0).trimmed(),
+                                    QStringLiteral("2000 2000-1880")})
+            EXPECT_TRUE(base.contains(part)) << base.toStdString();
+        seams_.messages.clear();
+        proposed.clear();
+
+        seams_.onDialog = acceptProposal;
+        Get<QAction>(*window_, "Menu_Datei_SpeichernUnter")->trigger();
+        seams_.onDialog = acceptProposal;
+        Get<QAction>(*window_, "Menu_Datei_Export")->trigger();
+        // The PDF, confirmed with its name; its command opens the folder it went to.
+        seams_.urls.clear();
+        QString status;
+        seams_.onDialog = [&](QDialog& d) {
+            seams_.onDialog = acceptProposal;
+            Get<QToolButton>(d, "Button_PDF")->click();
+            status = Get<QLabel>(d, "L_Status")->text();
+            EXPECT_FALSE(Get<QLabel>(d, "L_Status")->isHidden());
+            Get<QToolButton>(d, "Button_Ordner")->click();
+            return int(QDialog::Rejected);
+        };
+        Get<QAction>(*window_, "Menu_Ansicht_Datenblatt")->trigger();
+        seams_.onDialog = nullptr;
+
+        EXPECT_EQ(proposed, (QStringList{base + QStringLiteral(".vrsel"), base + QStringLiteral(".csv"),
+                                         base + QStringLiteral(".pdf")}));
+        for (const QString& name : proposed) EXPECT_TRUE(QFile::exists(QDir(dir_.path()).filePath(name))) << name.toStdString();
+        EXPECT_EQ(Commands().FilePath(), QDir(dir_.path()).filePath(base + QStringLiteral(".vrsel")));
+        const QString pdf = QDir(dir_.path()).filePath(base + QStringLiteral(".pdf"));
+        EXPECT_TRUE(status.contains(QDir::toNativeSeparators(pdf))) << status.toStdString();
+        EXPECT_EQ(seams_.urls, (std::vector<QUrl>{QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(dir_.path())}));
+        for (const Message& m : seams_.messages) ADD_FAILURE() << m.text.toStdString();
+    }
 }
 
 TEST_F(SelectionWindowTest, AFailedWriteIsReportedAndKeepsTheChanges)

@@ -36,7 +36,7 @@ int RecordingSeams::Run(QDialog& dialog)
 bool RecordingSeams::Open(const QUrl& url)
 {
     urls.push_back(url);
-    return true;
+    return urlHandler;
 }
 
 std::function<int(QDialog&)> RecordingSeams::AsUser(std::function<void(QDialog&)> user)

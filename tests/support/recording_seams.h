@@ -41,6 +41,7 @@ public:
     std::vector<Message> messages;
     std::vector<QString> dialogs;
     std::vector<QUrl> urls;
+    bool urlHandler = true; // false: the desktop has no handler for an address
     // Acts on the next dialog and gives its result; a dialog opened while it runs gets the action
     // set meanwhile (or is accepted as it was opened).
     std::function<int(QDialog&)> onDialog;
