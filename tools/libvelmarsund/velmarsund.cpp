@@ -96,7 +96,7 @@ int Calculate(const char* request, std::size_t length, char** answer, std::size_
         status = velmarsund::rotorcalc::RunStream(in, out, message);
         if (!out) throw std::bad_alloc();
     }
-    if (status != 0) return Fail(VELMARSUND_NOT_JSON, "the input is not JSON: " + message, answer, answerLength);
+    if (status != 0) return Fail(VELMARSUND_NOT_JSON, message, answer, answerLength);
     *answer = HandOut(text, answerLength);
     if (!*answer) return Fail(VELMARSUND_OUT_OF_MEMORY, "out of memory", answer, answerLength);
     return VELMARSUND_OK;

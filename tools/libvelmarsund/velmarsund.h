@@ -38,7 +38,8 @@ extern "C" {
 enum velmarsund_status {
     VELMARSUND_OK = 0,               /* answered */
     VELMARSUND_INVALID_ARGUMENT = 1, /* a pointer the call needs is NULL */
-    VELMARSUND_NOT_JSON = 2,         /* the request text is not one JSON document (rotorcalc's exit status 2) */
+    VELMARSUND_NOT_JSON = 2,         /* the request text is not JSON, or one request in it is larger than
+                                        rotorcalc reads (rotorcalc's exit status 2) */
     VELMARSUND_REFUSED = 3,          /* velmarsund_rotor: the input cannot be computed */
     VELMARSUND_OUT_OF_MEMORY = 4,    /* the memory for the answer could not be had */
     VELMARSUND_FAULT = 5             /* any other fault; the message says which */
