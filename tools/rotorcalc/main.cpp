@@ -8,7 +8,9 @@
 
 #include "batch.h"
 #include "file_access.h"
+#ifdef VELMARSUND_FIND_MODE
 #include "find_mode.h"
+#endif
 #include "out_of_memory.h"
 #include "program_version.h"
 #include "request_stream.h"
@@ -70,7 +72,9 @@ int Run(int argc, char** argv) {
             haveFile = true;
         }
     }
+#ifdef VELMARSUND_FIND_MODE
     RegisterFindMode();
+#endif
     UseBinaryStandardStreams();
     std::ios::sync_with_stdio(false);
     const bool named = !path.empty() && path != "-";
