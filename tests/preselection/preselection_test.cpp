@@ -301,9 +301,9 @@ TEST_F(PreselectionTest, AnAnnualBlockAddsEverySuitableSizesYearAndAWeatherFileT
             const AnnualFigures year = CalculateAnnualEnergy(sized, weather).year;
             const int r = static_cast<int>(i) + 2;
             EXPECT_EQ(w.CellText(r, 9), AnnualCellText(AnnualRow::HeatingTotal, year.heatingTotal, UnitSystem::IP,
-                                                       ProgramSeparators(), true));
+                                                       ProgramSeparators()));
             EXPECT_EQ(w.CellText(r, 10), AnnualCellText(AnnualRow::FanEnergy, year.fanEnergy, UnitSystem::IP,
-                                                        ProgramSeparators(), true));
+                                                        ProgramSeparators()));
             break;
         }
         return int(QDialog::Rejected);
