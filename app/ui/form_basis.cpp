@@ -136,8 +136,14 @@ void TFormBasis::WriteSettings()
     WriteBasisSettings(IniDatei(), SettingsSection(), basis_);
 }
 
+namespace {
+// The language a window's texts were last set in.
+constexpr const char* kTextsLanguage = "velmarsundTextsLanguage";
+} // namespace
+
 void TFormBasis::SetTexts()
 {
+    setProperty(kTextsLanguage, CurrentLanguage());
     setWindowTitle(QStringLiteral("Velmarsund Rotor - ") + LoadText(70));
     SetCaption(Menu_Datei, 145);
     SetCaption(Menu_Datei_Beenden, 164);
@@ -162,7 +168,10 @@ void TFormBasis::SetTexts()
 
 void TFormBasis::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) SetTexts();
+    // Once per language: Qt's translator, installed with the language, posts a LanguageChange of
+    // its own that arrives later, perhaps after a file has set its season captions.
+    if (event->type() == QEvent::LanguageChange && property(kTextsLanguage) != QVariant(CurrentLanguage()))
+        SetTexts();
     QMainWindow::changeEvent(event);
 }
 
